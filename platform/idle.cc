@@ -1,0 +1,22 @@
+#include "platform/idle.h"
+
+#include "platform/guard.h"
+
+namespace reki {
+
+IdleCall::IdleCall(QObject* parent) : QObject(parent) {
+  // A zero-delay timer fires once per turn of the event loop, after the events that wait.
+  timer_.setInterval(0);
+  connect(&timer_, &QTimer::timeout, this, [this] { RunGuarded(handler_); });
+}
+
+void IdleCall::Install(std::function<void()> handler) {
+  handler_ = std::move(handler);
+  timer_.start();
+}
+
+void IdleCall::Remove() {
+  timer_.stop();
+}
+
+}  // namespace reki
