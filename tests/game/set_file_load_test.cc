@@ -84,10 +84,19 @@ class Writer {
   }
 
   // Its exit status, or minus the signal that ended it. Waits, so that no writer outlives the
-  // round or test that started it.
+  // round or test that started it; a writer that has not ended within a generous bound (it would
+  // hang on the file's lock) is killed, and its status tells so.
   int Wait() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
-    waitpid(pid_, &status, 0);
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     reaped_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
