@@ -38,6 +38,7 @@ void TRekitoSpelForm::Groot1Click() {
 
 void TRekitoSpelForm::HelpClick() {
   helpBox_->exec();
+  TakeBackKeyboard();
 }
 
 void TRekitoSpelForm::InfoButtonClick() {
@@ -47,6 +48,15 @@ void TRekitoSpelForm::InfoButtonClick() {
 void TRekitoSpelForm::EindeClick() {
   if (ToonBericht(kQuestion, kMsgVerlaten)) {
     close();
+  }
+}
+
+// The keys come back to the window once a dialog over it closes. Window managers do this
+// themselves; without one (a kiosk session, a virtual screen) the keyboard would otherwise reach
+// no window at all.
+void TRekitoSpelForm::TakeBackKeyboard() {
+  if (isVisible() && QApplication::activeModalWidget() == nullptr) {
+    activateWindow();
   }
 }
 
@@ -63,6 +73,7 @@ bool TRekitoSpelForm::ToonBericht(int kind, int nr) {
   BerichtGesloten = false;
   form->ZetBericht(kind, nr);
   form->exec();
+  TakeBackKeyboard();
   --openMessages_;
   BerichtGesloten = openMessages_ == 0;
   return form->Antwoord;
