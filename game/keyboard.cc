@@ -9,11 +9,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <string_view>
 
 #include "game/reki_form.h"
@@ -102,6 +104,7 @@ void TRekitoSpelForm::WireKeyboard() {
   }
   // Keys typed while no control has the focus come to the window itself.
   installEventFilter(this);
+  ui_->MainMenu1->installEventFilter(this);
   // Tab leaves the grid for the next control; the arrow keys move within it.
   ui_->StringGrid1->setTabKeyNavigation(false);
 
@@ -153,6 +156,15 @@ void TRekitoSpelForm::FocusFirstControl() {
 }
 
 bool TRekitoSpelForm::KeyboardEvent(QObject* watched, QEvent* event) {
+  // The menu bar answers the access keys of all its items, the hidden ones too ("Annuleren"
+  // would cancel while a level is chosen); only the items that it shows may answer.
+  if (event->type() == QEvent::Shortcut && watched == ui_->MainMenu1) {
+    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+    const QList<QAction*> items = ui_->MainMenu1->actions();
+    return std::none_of(items.begin(), items.end(), [&key](const QAction* item) {
+      return item->isVisible() && item->isEnabled() && QKeySequence::mnemonic(item->text()) == key;
+    });
+  }
   if (event->type() == QEvent::ToolTip && (watched == ui_->R1 || watched == ui_->R2)) {
     auto* result = static_cast<QPushButton*>(watched);
     const QString step = result->toolTip();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 
 #include "dialogs/help_box.h"
 #include "dialogs/message_form.h"
@@ -55,8 +56,14 @@ void TRekitoSpelForm::EindeClick() {
 // themselves; without one (a kiosk session, a virtual screen) the keyboard would otherwise reach
 // no window at all.
 void TRekitoSpelForm::TakeBackKeyboard() {
-  if (isVisible() && QApplication::activeModalWidget() == nullptr) {
-    activateWindow();
+  if (!isVisible() || QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
+  activateWindow();
+  // A refused number's message comes between Tab and the next edit, which then gets the focus
+  // back without its number selected; selected as after Tab, typing replaces it.
+  if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit != nullptr && edit->isEnabled()) {
+    edit->selectAll();
   }
 }
 

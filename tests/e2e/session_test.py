@@ -192,7 +192,8 @@ def play_answer(game, line):
 
 # --- the keyboard ----------------------------------------------------------------------------------
 
-RING = (230, 110, 0)  # the colour of the focus ring
+# The colours of the focus: the ring of buttons, edits and lists, the ground of a radio button.
+FOCUS_COLOURS = ((230, 110, 0), (255, 200, 120))
 KEY_OF_OPERATION = {"+": "plus", "-": "minus", "x": "x", ":": "colon"}
 
 
@@ -223,7 +224,8 @@ def expect_focus(game, role, name=None, description=None):
     ring = 0
     for match in re.finditer(r"\((\d+),(\d+),(\d+)", pixels):
         colour = tuple(int(c) for c in match.groups())
-        ring += sum(abs(a - b) for a, b in zip(colour, RING)) < 60
+        ring += any(sum(abs(a - b) for a, b in zip(colour, focus)) < 60
+                    for focus in FOCUS_COLOURS)
     check(ring >= box.width + box.height,
           f"the focused {role} {node.name!r} shows no ring ({ring} pixels of its colour)")
     return node

@@ -303,6 +303,31 @@ TEST_F(KeyboardTest, CalculatorKeysDoNothingOutsideAnExercise) {
   EXPECT_EQ(Form().GetalEdit[0]->text(), "4");
 }
 
+// Enter and Tab leave a number edit as a click elsewhere does, so its number is checked; the menu
+// taking the keys (Alt) is no leaving.
+TEST_F(KeyboardTest, KeysLeaveANumberEditWithItsCheck) {
+  Form().ZetSpelStatus(kInvoeren);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), "GetalEdit3");
+  {
+    DialogScript script({PressKey(Qt::Key_Return)});
+    Type("7");  // replaces the selected 3; 7 is in the set already
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgGetalTweeMaal, false)});
+  }
+  EXPECT_EQ(Form().GetalEdit[2]->text(), "3");
+  EXPECT_EQ(Focused(), "GetalEdit4");  // its number selected, as after Tab
+
+  DialogScript none({});
+  Type("0");
+  Key(Qt::Key_Alt);
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(none.Seen().isEmpty()) << none.Seen().join('|').toStdString();
+  EXPECT_EQ(Form().GetalEdit[3]->text(), "0");
+}
+
 TEST_F(KeyboardTest, HelpAndTheMenuFromTheKeys) {
   {
     DialogScript script({PressKey(Qt::Key_Return)});
@@ -314,13 +339,17 @@ TEST_F(KeyboardTest, HelpAndTheMenuFromTheKeys) {
   EXPECT_EQ(Focused(), "RadioGroup1_0");
   EXPECT_EQ(QApplication::activeWindow(), &Form());
 
-  // Only the items that the menu shows answer to their letter: no "Oplossing" while choosing.
-  Key(Qt::Key_L, Qt::AltModifier);
+  // Only the items that the menu shows answer to their letter: while a level is chosen, not
+  // "Annuleren" nor the grid's "Andere getallen"; while a set is entered, not "Niveau".
+  Key(Qt::Key_U, Qt::AltModifier);
+  Key(Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
-  EXPECT_EQ(Form().FoutAantal, 0);
   Form().Lijst(1) = {" 1 :  2 :  3 :  4"};
   Key(Qt::Key_O, Qt::AltModifier);
   EXPECT_EQ(Form().SpelStatus, kOpgaveMaken);
+  Form().ZetSpelStatus(kInvoeren);
+  Key(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(Focused(), "GetalEdit1");
 }
 
 // --- The order of Tab and the first focus ----------------------------------------------------
@@ -475,10 +504,6 @@ class FocusRingTest : public TabOrderTest {
       const int outline = 2 * (control->width() + control->height());
       EXPECT_GE(ringPixels, 3 * outline / 2) << name;
       EXPECT_EQ(captionLost, 0) << name;
-      if (ringPixels < 3 * outline / 2 || captionLost > 0) {
-        with.save(QString::fromStdString("/tmp/ring-" + name + "-with.png"));
-        without.save(QString::fromStdString("/tmp/ring-" + name + "-without.png"));
-      }
     }
   }
 };
@@ -518,8 +543,6 @@ TEST_F(FocusRingTest, WithoutTheFocusTheWindowLooksAsTheToolkitDrawsIt) {
     InstallFocusRing();
     const QImage withRing = Form().grab().toImage();
     EXPECT_TRUE(withRing == plain) << "status " << status;
-    withRing.save(QStringLiteral("/tmp/plain-%1-ring.png").arg(status));
-    plain.save(QStringLiteral("/tmp/plain-%1-fusion.png").arg(status));
   }
 }
 
