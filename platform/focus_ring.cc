@@ -138,8 +138,17 @@ class FocusRingStyle : public QProxyStyle {
   }
 
   // A radio button or check box has no panel: the ground goes first, its mark and label over it.
+  // The menu bar, taken with Alt alone, shows its current item as the mouse would open it.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
+    const auto* barItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && barItem != nullptr && (option->state & State_Selected) &&
+        widget != nullptr && widget->hasFocus()) {
+      QStyleOptionMenuItem current = *barItem;
+      current.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &current, painter, widget);
+      return;
+    }
     if ((element == CE_RadioButton || element == CE_CheckBox) && HasFocus(option) &&
         qobject_cast<const QAbstractButton*>(widget) != nullptr) {
       painter->fillRect(option->rect, FocusFillColor());

@@ -4,7 +4,8 @@
 // Buttons and edits get the ring just inside their border, drawn before their caption or text, so
 // it never hides a letter; radio buttons get a light orange ground instead. Lists, grids and
 // memos, whose lines reach their edges, get the ring just outside, in the margin around them. A
-// control without the focus looks exactly as the toolkit's own style draws it.
+// control without the focus looks exactly as the toolkit's own style draws it. Alt on its own
+// takes the menu bar for the arrow keys, and its current item shows.
 #pragma once
 
 #include <QColor>

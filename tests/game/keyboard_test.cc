@@ -531,6 +531,16 @@ TEST_F(FocusRingTest, TheFocusedControlLooksDifferentInEveryStatus) {
   }
 }
 
+TEST_F(FocusRingTest, AltAloneTakesTheMenuBarAndShowsItsItem) {
+  QWidget* bar = Control<QWidget>("MainMenu1");
+  const QImage before = bar->grab().toImage();
+  Key(Qt::Key_Alt);
+  EXPECT_EQ(Focused(), "MainMenu1");
+  EXPECT_NE(bar->grab().toImage(), before);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Focused(), "RadioGroup1_0");
+}
+
 TEST_F(FocusRingTest, WithoutTheFocusTheWindowLooksAsTheToolkitDrawsIt) {
   for (const int status : {kNiveauKiezen, kInvoeren, kSetKiezen}) {
     Form().ZetSpelStatus(status);
