@@ -58,7 +58,6 @@ void TMessageForm::showEvent(QShowEvent* event) {
   CenterOnScreen(this);
 }
 
-
 void TMessageForm::reject() {
   if (ui_->JaNeePanel->isVisibleTo(this)) {
     NeeButtonClick();
