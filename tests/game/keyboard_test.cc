@@ -544,13 +544,16 @@ TEST_F(FocusRingTest, AltAloneTakesTheMenuBarAndShowsItsItem) {
 TEST_F(FocusRingTest, WithoutTheFocusTheWindowLooksAsTheToolkitDrawsIt) {
   for (const int status : {kNiveauKiezen, kInvoeren, kSetKiezen}) {
     Form().ZetSpelStatus(status);
+    Form().PlaatjesTimer->SetEnabled(false);  // the pictures stay as they are between the two
     QApplication::focusWidget()->clearFocus();
     // Both pictures are taken after a change of style, which polishes every control anew.
     auto* ringStyle = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(ringStyle, nullptr);
     QApplication::setStyle(QStyleFactory::create(ringStyle->baseStyle()->name()));
+    Form().grab();  // the first picture after a change of style may differ in the glyphs' edges
     const QImage plain = Form().grab().toImage();
     InstallFocusRing();
+    Form().grab();
     const QImage withRing = Form().grab().toImage();
     EXPECT_TRUE(withRing == plain) << "status " << status;
   }
