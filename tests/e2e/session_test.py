@@ -313,9 +313,11 @@ def keyboard_round(options, config_home):
         game.wait_status({"Niveau kiezen"}, "the set computed by keys")
 
         # The grid: the stored sets are the default, the one of the mouse session and this one.
-        level = expect_focus(game, "radio button")
-        while not game.find("push button", "Andere getallen"):
-            game.key("Down")  # a level with exercises shows the buttons
+        expect_focus(game, "radio button")
+        for _ in range(5):  # a level with exercises shows the buttons
+            if game.find("push button", "Andere getallen"):
+                break
+            game.key("Down")
         game.key("Tab")
         game.key("Tab")
         expect_focus(game, "push button", "Andere getallen")

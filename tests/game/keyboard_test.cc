@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <tuple>
 
@@ -267,6 +269,13 @@ TEST_F(KeyboardTest, CalculatorKeysPressTheirButtons) {
   StartExercise(" 3 :  6 :  8 :  9");
   Type("9:3");
   EXPECT_EQ(Caption("R1"), "9 : 3 = 3");
+  // The result's tool tip names its key below the step.
+  QPushButton* r1 = Button("R1");
+  QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), r1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(r1, &help);
+  EXPECT_EQ(QToolTip::text().toStdString(),
+            "9 : 3 = 3\nToets: = neemt het eerste vrije tussenresultaat");
+  QToolTip::hideText();
   Type("8");
   Key(Qt::Key_Asterisk);
   Type("6");
