@@ -312,7 +312,7 @@ def keyboard_round(options, config_home):
         game.key("Return")
         game.wait_status({"Niveau kiezen"}, "the set computed by keys")
 
-        # The grid: the stored sets are the default, the one of the mouse session and this one.
+        # The grid: the set just stored is its last row.
         expect_focus(game, "radio button")
         for _ in range(5):  # a level with exercises shows the buttons
             if game.find("push button", "Andere getallen"):
@@ -323,8 +323,7 @@ def keyboard_round(options, config_home):
         expect_focus(game, "push button", "Andere getallen")
         game.key("Return")
         game.wait_status({"Opgeslagen sets kiezen"}, "the grid for the stored set")
-        game.key("Down")
-        game.key("Down")
+        game.key("ctrl+End")
         game.screenshot("25-keys-status15-grid")
         game.key("Return")
         game.wait_status({"Niveau kiezen"}, "the stored set restored by Enter")
