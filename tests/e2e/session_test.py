@@ -323,7 +323,7 @@ def keyboard_round(options, config_home):
         expect_focus(game, "push button", "Andere getallen")
         game.key("Return")
         game.wait_status({"Opgeslagen sets kiezen"}, "the grid for the stored set")
-        game.key("ctrl+End")
+        game.key("Page_Down")
         game.screenshot("25-keys-status15-grid")
         game.key("Return")
         game.wait_status({"Niveau kiezen"}, "the stored set restored by Enter")
