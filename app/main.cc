@@ -11,5 +11,7 @@ int main(int argc, char** argv) {
   reki::Forms forms;
   forms.RekitoSpelForm.show();
   reki::CenterOnScreen(&forms.RekitoSpelForm);
+  // The keyboard goes to the game at once, also where no window manager hands it over.
+  forms.RekitoSpelForm.activateWindow();
   return QApplication::exec();
 }

@@ -34,8 +34,8 @@ void TMessageForm::FormActivate() {
   Antwoord = true;
   if (TaalIsEngels()) {
     setWindowTitle(QStringLiteral("The Rekito game!"));
-    ui_->JaButton->setText(QStringLiteral("Yes"));
-    ui_->NeeButton->setText(QStringLiteral("No"));
+    ui_->JaButton->setText(QStringLiteral("&Yes"));
+    ui_->NeeButton->setText(QStringLiteral("&No"));
   }
 }
 
@@ -57,7 +57,6 @@ void TMessageForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CenterOnScreen(this);
 }
-
 
 void TMessageForm::reject() {
   if (ui_->JaNeePanel->isVisibleTo(this)) {

@@ -1,11 +1,13 @@
 #include "game/forms.h"
 
 #include "platform/application.h"
+#include "platform/focus_ring.h"
 
 namespace reki {
 
 Forms::ApplicationStart::ApplicationStart() {
   RegisterFontFallbacks();
+  InstallFocusRing();
   SetApplicationTitle(QStringLiteral("Rekiplus"));
 }
 

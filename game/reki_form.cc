@@ -45,6 +45,8 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireTeacher();
 
   FormCreate();
+  // The keys reach the number edits too, which the creation makes.
+  WireKeyboard();
 }
 
 TRekitoSpelForm::~TRekitoSpelForm() = default;
@@ -116,7 +118,6 @@ void TRekitoSpelForm::SetRightColumnLeft(int left) {
 }
 
 void TRekitoSpelForm::CreateNumberEdits() {
-  QWidget* previous = ui_->HelpButton;
   for (int i = 1; i <= kNumberCount; ++i) {
     auto* edit = new QLineEdit(ui_->AanmaakPanel);
     edit->setObjectName(QStringLiteral("GetalEdit%1").arg(i));
@@ -128,8 +129,6 @@ void TRekitoSpelForm::CreateNumberEdits() {
     edit->setGeometry(8 + 33 * ((i - 1) % 5), 28 + 33 * ((i - 1) / 5), 25, height);
     edit->installEventFilter(this);
     edit->show();
-    QWidget::setTabOrder(previous, edit);
-    previous = edit;
     GetalEdit[i - 1] = edit;
   }
 }
@@ -142,7 +141,8 @@ std::vector<std::string>& TRekitoSpelForm::Lijst(int level) {
 }
 
 bool TRekitoSpelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (NumberEntryEvent(watched, event) || SetStorageEvent(watched, event)) {
+  if (NumberEntryEvent(watched, event) || SetStorageEvent(watched, event) ||
+      KeyboardEvent(watched, event)) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

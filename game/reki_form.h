@@ -14,9 +14,11 @@
 //   clock.cc            the exercise clock, the score and the pictures
 //   solutions.cc        listing the solutions of an exercise
 //   teacher.cc          the teacher panel
+//   keyboard.cc         the keys, the order of Tab and the first focus of each status
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -35,6 +37,7 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace Ui {
 class TRekitoSpelForm;
@@ -176,6 +179,11 @@ class TRekitoSpelForm : public QMainWindow {
   void NiveauButtonClick();
   void ListBox1Click();
 
+  // --- Keyboard -------------------------------------------------------------------------------
+  // Gives the focus to the control with which the panel of the status begins; called by
+  // ZetSpelStatus.
+  void FocusFirstControl();
+
   // The level list of level 1..6.
   std::vector<std::string>& Lijst(int level);
 
@@ -195,6 +203,7 @@ class TRekitoSpelForm : public QMainWindow {
   void WireClock();
   void WireSolutions();
   void WireTeacher();
+  void WireKeyboard();
 
   // Runs handler under the error guard when the button is clicked or the action triggered.
   template <class Handler>
@@ -231,11 +240,24 @@ class TRekitoSpelForm : public QMainWindow {
   bool TargetEditShowsTarget() const;
   void SetUpGrid();
   void SetClientSize(int width, int height);
+  // Makes the window active again after a dialog over it has closed.
+  void TakeBackKeyboard();
   void SetRightColumnLeft(int left);
   // Number-entry events of the edits, delivered by eventFilter.
   bool NumberEntryEvent(QObject* watched, QEvent* event);
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
+  // Keys of the controls and the window, delivered by eventFilter before the control's own.
+  bool KeyboardEvent(QObject* watched, QEvent* event);
+  bool CalculatorKey(int key);
+  bool SolutionsKey(QWidget* widget, int key);
+  bool EnterKey(QWidget* widget, int key);
+  // The captions of the number buttons that can be pressed, empty for the others.
+  QStringList NumberCaptions() const;
+  void TypeDigit(QChar digit);
+  // Presses the number typed so far, if a button shows it.
+  void FinishTypedNumber();
+  void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;
   THelpBox* helpBox_ = nullptr;
@@ -243,6 +265,11 @@ class TRekitoSpelForm : public QMainWindow {
   int openMessages_ = 0;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
+  // The digits of a number being typed on the calculator, the button that they fit so far, and
+  // the wait for a second digit.
+  QString typedNumber_;
+  QPushButton* typedButton_ = nullptr;
+  QTimer* digitTimer_ = nullptr;
 };
 
 }  // namespace reki

@@ -109,6 +109,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
       ToonGeenOpgaven();
     }
   }
+  FocusFirstControl();
 }
 
 }  // namespace reki

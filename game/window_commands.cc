@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 
 #include "dialogs/help_box.h"
 #include "dialogs/message_form.h"
@@ -38,6 +39,7 @@ void TRekitoSpelForm::Groot1Click() {
 
 void TRekitoSpelForm::HelpClick() {
   helpBox_->exec();
+  TakeBackKeyboard();
 }
 
 void TRekitoSpelForm::InfoButtonClick() {
@@ -47,6 +49,21 @@ void TRekitoSpelForm::InfoButtonClick() {
 void TRekitoSpelForm::EindeClick() {
   if (ToonBericht(kQuestion, kMsgVerlaten)) {
     close();
+  }
+}
+
+// The keys come back to the window once a dialog over it closes. Window managers do this
+// themselves; without one (a kiosk session, a virtual screen) the keyboard would otherwise reach
+// no window at all.
+void TRekitoSpelForm::TakeBackKeyboard() {
+  if (!isVisible() || QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
+  activateWindow();
+  // A refused number's message comes between Tab and the next edit, which then gets the focus
+  // back without its number selected; selected as after Tab, typing replaces it.
+  if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()); edit != nullptr && edit->isEnabled()) {
+    edit->selectAll();
   }
 }
 
@@ -63,6 +80,7 @@ bool TRekitoSpelForm::ToonBericht(int kind, int nr) {
   BerichtGesloten = false;
   form->ZetBericht(kind, nr);
   form->exec();
+  TakeBackKeyboard();
   --openMessages_;
   BerichtGesloten = openMessages_ == 0;
   return form->Antwoord;

@@ -90,7 +90,7 @@ TEST_F(MessageFormTest, EnglishColumnAndCaptionsOnlyForExactlyEng) {
   EXPECT_EQ(seen_,
             "Yes, you did it!\nYou found the solution!\nWould you like to see ALL solutions?");
   EXPECT_EQ(title_, "The Rekito game!");
-  EXPECT_EQ(form_.findChild<QPushButton*>("JaButton")->text(), "Yes");
+  EXPECT_EQ(form_.findChild<QPushButton*>("JaButton")->text(), "&Yes");
 }
 
 TEST(MessageTableTest, EveryMessageInBothLanguages) {

@@ -257,6 +257,152 @@ def play_answer(game, line):
         click_operand(game, right)
 
 
+# --- the keyboard ----------------------------------------------------------------------------------
+
+# The colours of the focus: the ring of buttons, edits and lists, the ground of a radio button.
+FOCUS_COLOURS = ((230, 110, 0), (255, 200, 120))
+KEY_OF_OPERATION = {"+": "plus", "-": "minus", "x": "x", ":": "colon"}
+
+
+def focused(game):
+    """The node that the accessibility interface reports as having the keyboard focus."""
+    return next((n for n in game.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def expect_focus(game, role, name=None, description=None):
+    """Waits until the reported focus is on that control, and checks that the screen shows the
+    ring around it."""
+    def on_it():
+        node = focused(game)
+        if node is None or node.getRoleName() != role:
+            return None
+        if name is not None and node.name != name:
+            return None
+        if description is not None and node.description != description:
+            return None
+        return node
+    node = wait_for(f"the focus on {role} {name or description or ''}", on_it)
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    margin = 4
+    pixels = run_tool(
+        "import", "-window", "root", "-crop",
+        f"{box.width + 2 * margin}x{box.height + 2 * margin}+{box.x - margin}+{box.y - margin}",
+        "txt:-")
+    ring = 0
+    for match in re.finditer(r"\((\d+),(\d+),(\d+)", pixels):
+        colour = tuple(int(c) for c in match.groups())
+        ring += any(sum(abs(a - b) for a, b in zip(colour, focus)) < 60
+                    for focus in FOCUS_COLOURS)
+    check(ring >= box.width + box.height,
+          f"the focused {role} {node.name!r} shows no ring ({ring} pixels of its colour)")
+    return node
+
+
+def type_step_keys(game, operand):
+    if operand.startswith("R"):
+        game.key("equal")  # the first intermediate result that is still free
+    else:
+        game.type_text(operand)
+
+
+def keyboard_round(options, config_home):
+    """A pupil and a teacher without a mouse: every action a key press (xdotool), every check
+    read through the accessibility interface, the focus checked where it is reported and seen."""
+    with Game(options.rekiplus, config_home, options.out, options.pid_file) as game:
+        game.wait_status({"Niveau kiezen", "Rekenmachine"}, "the first screen (keys)")
+        expect_focus(game, "radio button", "Erg eenvoudig")
+        game.key("Down")
+        game.key("Down")
+        level = expect_focus(game, "radio button", "Gaat wel")
+        check(level.getState().contains(pyatspi.STATE_CHECKED), "Down does not choose the level")
+        game.key("Return")
+        game.wait_status({"Rekenmachine", "Plaatjes", "Tijd"}, "an exercise drawn by Enter")
+        expect_focus(game, "push button", description="Getal 1 van de opgave")
+        game.screenshot("21-keys-status30-exercise")
+
+        # A right answer typed step by step; each step is finished before the next begins, so
+        # that a waiting "1" is never read together with the next step's first digit.
+        numbers = [game.get("push button", description=f"Getal {i} van de opgave").name
+                   for i in range(1, 5)]
+        lines = rekicalc(options.rekicalc, "solve", *numbers).splitlines()[1:]
+        for step, (left, op, right) in enumerate(steps_of(lines[0]), start=1):
+            type_step_keys(game, left)
+            game.key(KEY_OF_OPERATION[op])
+            type_step_keys(game, right)
+            if step < 3:
+                result = game.get("push button", description=f"Tussenresultaat {step}")
+                wait_for(f"step {step} finished", lambda: " = " in result.name
+                         and game.enabled(result))
+        dialog = game.get("dialog", MESSAGE_TITLE)
+        expect_focus(game, "push button", "Ja")
+        text = " ".join(n.name for n in game.nodes(dialog) if n.getRoleName() == "label")
+        check(text.startswith("Hoera"), f"message after a typed right answer: {text!r}")
+        game.screenshot("22-keys-message")
+        game.key("Return")
+        wait_for("the message to close", lambda: game.find("dialog", MESSAGE_TITLE) is None)
+
+        # The solutions: the focus on the list, Down picks the first line.
+        game.wait_status({"Opgave en oplossingen"}, "the solutions after Enter on Ja")
+        expect_focus(game, "list", "Oplossingen")
+        game.key("Down")
+        listed = game.get("list", "Oplossingen")
+        wait_for("the first line picked", lambda: listed.getChildAtIndex(0).getState().contains(
+            pyatspi.STATE_SELECTED))
+        game.screenshot("23-keys-status40-solutions")
+
+        # Back, and on to a new set: Tab to "Andere getallen", the menu's access key to the entry.
+        game.key("BackSpace")
+        game.wait_status({"Niveau kiezen"}, "the level choice after Backspace")
+        expect_focus(game, "radio button", "Gaat wel")
+        game.key("Tab")
+        expect_focus(game, "push button", "Opgave kiezen")
+        game.key("Tab")
+        expect_focus(game, "push button", "Andere getallen")
+        game.key("Return")
+        game.wait_status({"Opgeslagen sets kiezen"}, "the grid after Enter")
+        game.key("alt+a")
+        game.wait_status({"Getallen invoeren"}, "the entry after Alt+A")
+        expect_focus(game, "text", "Getal 1")
+        new_numbers = ["11", "13", "17", "23", "29", "41", "53", "67", "79", "97"]
+        for number in new_numbers:
+            game.type_text(number)
+            game.key("Tab")
+        expect_focus(game, "text", "Resultaat")
+        game.type_text("50")
+        game.key("Return")
+        expect_focus(game, "push button", "Bereken alle combinaties")
+        game.screenshot("24-keys-status11-new-set")
+        game.key("Return")
+        game.get("dialog", MESSAGE_TITLE)
+        expect_focus(game, "push button", "OK")
+        game.key("Return")
+        game.wait_status({"Niveau kiezen"}, "the set computed by keys")
+
+        # The grid: the set just stored is its last row.
+        expect_focus(game, "radio button")
+        for _ in range(5):  # a level with exercises shows the buttons
+            if game.find("push button", "Andere getallen"):
+                break
+            game.key("Down")
+        game.key("Tab")
+        game.key("Tab")
+        expect_focus(game, "push button", "Andere getallen")
+        game.key("Return")
+        game.wait_status({"Opgeslagen sets kiezen"}, "the grid for the stored set")
+        game.key("Page_Down")
+        game.screenshot("25-keys-status15-grid")
+        game.key("Return")
+        game.wait_status({"Niveau kiezen"}, "the stored set restored by Enter")
+        expect_focus(game, "radio button")
+        game.key("Return")
+        game.wait_status({"Rekenmachine", "Plaatjes", "Tijd"}, "an exercise of the stored set")
+        target = game.get("label", description="Het resultaat").name
+        check(target == "50", f"the exercise's target {target!r} is not the stored set's")
+        drawn = [game.get("push button", description=f"Getal {i} van de opgave").name
+                 for i in range(1, 5)]
+        check(all(n in new_numbers for n in drawn), f"numbers {drawn} not of the stored set")
+
+
 # --- the session -----------------------------------------------------------------------------------
 
 def rekicalc(path, *args):
@@ -343,6 +489,8 @@ def session(options):
         cells = [c.name for c in game.nodes(grid) if c.getRoleName() == "table cell"]
         check(["36"] + new_numbers == cells[11:22], f"grid rows {cells[:22]}")
         game.screenshot("10-status15-grid-after-restart")
+
+    keyboard_round(options, config_home)
 
 
 def failure_screenshot(folder):

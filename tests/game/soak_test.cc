@@ -23,6 +23,7 @@
 
 #include "dialogs/message_table.h"
 #include "engine/solver.h"
+#include "game/keyboard.h"
 #include "game/status_table.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/game_fixture.h"
@@ -147,6 +148,96 @@ class SoakTest : public testing::GameTest {
       ClickOperand(right);
     }
     return "right answer " + QString::fromStdString(solved.lines.front());
+  }
+
+  // The same pupil at the keyboard: numbers typed, "=" for an intermediate result. A step ends
+  // before the next is typed, so that a digit waiting for a second one is not read with it.
+  QString TypeRightAnswer() {
+    std::array<std::int32_t, 4> n{};
+    const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+    for (int i = 0; i < 4; ++i) {
+      n[i] = Control<QLineEdit>(edits[i])->text().toInt();
+    }
+    const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], Form().Quotum, true);
+    if (solved.lines.empty())
+      return "no solution to type";
+    // A menu left open by an earlier key would take the keys.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+    }
+    const auto type = [this](const std::string& keys) {
+      for (const char key : keys) {
+        QTest::keyClick(KeyTarget(), key);
+      }
+    };
+    type("\b");  // "Terug": start the answer afresh
+    int step = 0;
+    for (const auto& [left, op, right] : StepsOf(solved.lines.front())) {
+      type(left[0] == 'R' ? "=" : left);
+      type(std::string(1, op));
+      type(right[0] == 'R' ? "=" : right);
+      if (++step < 3 && Form().SpelStatus == kOpgaveMaken) {
+        testing::RunEventLoopUntil([this, step] { return Form().StapNummer > step; },
+                                   2 * kDigitWaitMs);
+      }
+    }
+    return "right answer typed " + QString::fromStdString(solved.lines.front());
+  }
+
+  // Where a key goes: into the open menu, or the control that has the focus. The event loop turns
+  // first, as between two key presses, so that a window that a closed dialog left is active again.
+  QWidget* KeyTarget() {
+    QCoreApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return popup;
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused : &Form();
+  }
+
+  // A key of the game's keyboard, typed into the open menu or the control that has the focus.
+  QString PressRandomKey() {
+    static const QKeyCombination kKeys[] = {Qt::Key_1,
+                                            Qt::Key_2,
+                                            Qt::Key_3,
+                                            Qt::Key_4,
+                                            Qt::Key_5,
+                                            Qt::Key_6,
+                                            Qt::Key_7,
+                                            Qt::Key_8,
+                                            Qt::Key_9,
+                                            Qt::Key_0,
+                                            Qt::Key_Plus,
+                                            Qt::Key_Minus,
+                                            Qt::Key_X,
+                                            Qt::Key_Asterisk,
+                                            Qt::Key_Colon,
+                                            Qt::Key_Slash,
+                                            Qt::Key_Equal,
+                                            Qt::Key_Backspace,
+                                            Qt::Key_Return,
+                                            Qt::Key_Enter,
+                                            Qt::Key_Space,
+                                            Qt::Key_Tab,
+                                            Qt::Key_Backtab,
+                                            Qt::Key_Up,
+                                            Qt::Key_Down,
+                                            Qt::Key_Left,
+                                            Qt::Key_Right,
+                                            Qt::Key_Escape,
+                                            Qt::Key_F1,
+                                            Qt::AltModifier | Qt::Key_A,
+                                            Qt::AltModifier | Qt::Key_U,
+                                            Qt::AltModifier | Qt::Key_N,
+                                            Qt::AltModifier | Qt::Key_O,
+                                            Qt::AltModifier | Qt::Key_L,
+                                            Qt::AltModifier | Qt::Key_P,
+                                            Qt::AltModifier | Qt::Key_H,
+                                            Qt::AltModifier | Qt::Key_E,
+                                            Qt::Key_Alt};
+    const QKeyCombination key = kKeys[Draw(std::size(kKeys))];
+    QWidget* target = KeyTarget();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    return "key " + QKeySequence(key).toString() + " into " + target->objectName();
   }
 
   struct Step {
@@ -417,6 +508,47 @@ TEST_F(SoakTest, RandomUserActionsKeepTheGameConsistent) {
       "actions ending in status %s\n",
       seed, actions, answerer.answered, Form().GoedAantal, Form().FoutAantal,
       qPrintable(visited.join(", ")));
+}
+
+// The same from the keyboard: random keys of the game's keyboard into whatever has the focus, now
+// and then a right answer typed in, mixed with the clicks, ticks and turns of the event loop above.
+// The keys press the buttons that the clicks press, so the same invariants hold.
+TEST_F(SoakTest, RandomKeysKeepTheGameConsistent) {
+  const int seed = EnvironmentNumber("REKIPLUS_SOAK_SEED", 20261212);
+  const int actions = EnvironmentNumber("REKIPLUS_SOAK_ACTIONS", 1500);
+  random_.seed(seed);
+  Form().Willekeurig.Seed(seed);
+  RandomAnswerer answerer(random_);
+  std::deque<QString> log;
+  for (int i = 1; i <= actions; ++i) {
+    Form().activateWindow();
+    const int draw = Draw(8);
+    if (Form().SpelStatus == kOpgaveMaken && draw == 0) {
+      log.push_back(TypeRightAnswer());
+    } else if (draw <= 2) {
+      log.push_back(Act());
+    } else {
+      log.push_back(PressRandomKey());
+    }
+    if (qEnvironmentVariableIsSet("REKIPLUS_SOAK_TRACE")) {
+      std::printf("%d %d %s\n", i, Form().SpelStatus, qPrintable(log.back()));
+    }
+    if (log.size() > 12)
+      log.pop_front();
+    if (!Form().isVisible()) {
+      Form().show();
+    }
+    CheckInvariants();
+
+    EXPECT_TRUE(answerer.errors.isEmpty()) << answerer.errors.join(" | ").toStdString();
+    if (::testing::Test::HasFailure()) {
+      QStringList recent(log.begin(), log.end());
+      FAIL() << "seed " << seed << ", action " << i << "; last actions:\n  "
+             << recent.join("\n  ").toStdString();
+    }
+  }
+  std::printf("soak by keys: seed %d, %d actions, %d dialogs answered, score %d right / %d shown\n",
+              seed, actions, answerer.answered, Form().GoedAantal, Form().FoutAantal);
 }
 
 }  // namespace

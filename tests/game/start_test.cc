@@ -17,11 +17,12 @@ namespace {
 
 using StartTest = testing::GameTest;
 
+// As the menu bar shows them: the '&' marks the access key's letter, which is underlined.
 QStringList VisibleMenuCaptions(QMenuBar* bar) {
   QStringList captions;
   for (QAction* action : bar->actions()) {
     if (action->isVisible()) {
-      captions.append(action->text());
+      captions.append(action->text().remove(u'&'));
     }
   }
   return captions;

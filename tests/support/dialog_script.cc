@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +67,21 @@ void DialogScript::Poll() {
   Answer(dialog);
 }
 
+// The dialog stays among those being answered meanwhile: the waits turn the event loop.
+void DialogScript::Type(const QPointer<QWidget>& dialog, QKeyCombination key) {
+  // A person types once the dialog has the keyboard.
+  if (!QTest::qWaitForWindowActive(dialog.data(), 2000)) {
+    ADD_FAILURE() << "the dialog " << dialog->windowTitle().toStdString()
+                  << " never had the keyboard";
+  }
+  QWidget* focused = QApplication::focusWidget();
+  QWidget* target = focused != nullptr && focused->window() == dialog ? focused : dialog.data();
+  QTest::keyClick(target, key.key(), key.keyboardModifiers());
+  // An access key presses its button with a short animation before the dialog closes.
+  static_cast<void>(
+      QTest::qWaitFor([&dialog] { return dialog.isNull() || !dialog->isVisible(); }, 500));
+}
+
 void DialogScript::Answer(QWidget* dialog) {
   // A dialog that the script did not expect is still answered, so the test fails instead of
   // waiting forever; it shows up in Seen().
@@ -77,8 +93,11 @@ void DialogScript::Answer(QWidget* dialog) {
   if (step.whileOpen) {
     step.whileOpen();
   }
+  if (step.key && !guard.isNull()) {
+    Type(guard, *step.key);
+  }
   answering_.removeAll(guard);
-  if (guard.isNull()) {
+  if (guard.isNull() || step.key) {
     return;
   }
   if (QAbstractButton* button = ButtonOf(guard, step.button)) {

@@ -3,11 +3,13 @@
 // Dialogs beyond the script are answered with their safe button ("Nee" or "OK") and recorded too.
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -19,6 +21,9 @@ struct DialogStep {
   QString button;
   // Runs while the dialog is open, before the click (it may open another dialog).
   std::function<void()> whileOpen = {};
+  // Answers with this key instead of a click, typed into the control that has the dialog's
+  // focus. A key that leaves the dialog open (Tab) lets the next step answer it again.
+  std::optional<QKeyCombination> key = {};
 };
 
 class DialogScript : public QObject {
@@ -36,6 +41,7 @@ class DialogScript : public QObject {
  private:
   void Poll();
   void Answer(QWidget* dialog);
+  void Type(const QPointer<QWidget>& dialog, QKeyCombination key);
 
   std::vector<DialogStep> steps_;
   std::size_t next_ = 0;
@@ -48,6 +54,9 @@ class DialogScript : public QObject {
 // Shortcuts for the usual answers.
 inline DialogStep Click(const QString& button) {
   return DialogStep{button};
+}
+inline DialogStep PressKey(QKeyCombination key) {
+  return DialogStep{QString(), {}, key};
 }
 
 }  // namespace reki::testing

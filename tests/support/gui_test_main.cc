@@ -6,10 +6,15 @@
 
 namespace {
 
-// The offscreen platform warns each time a fixed-size window changes its size; nothing to see.
+// The offscreen platform warns each time a fixed-size window changes its size, and each time a
+// menu opens (it cannot raise it or give it the keyboard); nothing to see.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QStringLiteral("does not support propagateSizeHints"))) {
-    return;
+  for (const char* platformLimit :
+       {"does not support propagateSizeHints", "does not support raise()",
+        "does not support grabbing the keyboard"}) {
+    if (message.contains(QLatin1String(platformLimit))) {
+      return;
+    }
   }
   qt_message_output(type, context, message);
 }
