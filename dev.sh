@@ -21,7 +21,8 @@ PACKAGES=(
   qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils help2man librsvg2-bin
+  lintian appstream man-db poppler-utils fontconfig
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev
 )
@@ -56,7 +57,8 @@ install_missing() {
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
 
@@ -66,7 +68,7 @@ run_tests() {
 
 build_fuzzers() {
   cmake -S . -B "$FUZZ_BUILD_DIR" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DREKI_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-14 -DREKI_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build "$FUZZ_BUILD_DIR" -j "$(nproc)" --target fuzzers
 }
 
