@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Rekiplus on Debian 12.
 #   ./dev.sh run         install what is missing, build, start the game (needs a display)
-#   ./dev.sh test        install what is missing, build, run every test three times over: in the
-#                        normal build, in build-asan under AddressSanitizer and
-#                        UndefinedBehaviorSanitizer, and a short run of each fuzz target (build-fuzz)
+#   ./dev.sh test        install what is missing, build, run every test: the whole suite in the
+#                        normal build (build/), the suite again with AddressSanitizer and
+#                        UndefinedBehaviorSanitizer (build-asan/, clang), and a short fixed run of
+#                        each fuzz target from the same build; a stage that fails does not stop the
+#                        later ones, and a summary of every stage ends the run
 #   ./dev.sh test-quick  the normal build's tests without the long ones (label "long")
-#   ./dev.sh fuzz TARGET [SECONDS [OPTIONS...]]  a longer run of one fuzz target (set_file,
-#                        int_text, rekicalc; 600 s unless given; more libFuzzer options after the
-#                        seconds), whose corpus stays in build-fuzz for the next run
+#   ./dev.sh stress e2e|suite [RUNS [BUILD_DIR...]]
+#                        runs the end-to-end session (or the whole suite) RUNS times (30 unless
+#                        given) in each build folder (build and build-asan unless given), with
+#                        two busy loops and the rest of the suite running beside it
+#   ./dev.sh fuzz TARGET [SECONDS [OPTIONS...]]  a longer random run of one fuzz target
+#                        (set_file, int_text, rekicalc; 600 s unless given; more libFuzzer options
+#                        after the seconds), whose corpus stays in build-asan for the next run
 #   ./dev.sh package     install what is missing, build, make the Debian package in build/
 # Missing Debian packages are installed with apt-get, as root or through sudo. Safe to run again.
+# Compilations go through ccache, whose cache lies outside the clone (~/.cache/ccache), so a
+# second clone or a rebuild of a built commit compiles in seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
-FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 PACKAGES=(
-  cmake make g++ pkg-config
+  cmake make g++ pkg-config ccache
   qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
@@ -25,6 +32,17 @@ PACKAGES=(
   lintian appstream man-db poppler-utils fontconfig
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev
+)
+
+# Paths in the compiler's command lines are taken relative to the clone, so that clones in other
+# folders share the cache's entries.
+export CCACHE_BASEDIR=$PWD
+export CCACHE_NOHASHDIR=1
+# Reports of a sanitizer: also references to stack frames that have returned, and statics used
+# before they are made; a stack with every report of undefined behaviour.
+SANITIZER_ENV=(
+  ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+  UBSAN_OPTIONS=print_stacktrace=1
 )
 
 as_root() {
@@ -47,29 +65,176 @@ install_missing() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "dev.sh: installing ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
   fi
 }
 
-# build DIR [cmake options...]: configures and builds everything in DIR.
-build() {
+# configure DIR [cmake options...]: a unity build (each library compiles its sources in batches,
+# which halves the compile time) through ccache, in which every warning is an error.
+configure() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+}
+
+build() {
+  configure "$@" && cmake --build "$1" -j "$(nproc)"
+}
+
+# The sanitizer build: clang with AddressSanitizer and UndefinedBehaviorSanitizer and libFuzzer's
+# coverage marks, so that the same objects serve the test suite and the fuzz targets.
+build_sanitized() {
+  build "$ASAN_BUILD_DIR" -DCMAKE_CXX_COMPILER=clang++-14 -DREKI_FUZZ=ON
 }
 
 run_tests() {
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" "${@:2}"
 }
 
-build_fuzzers() {
-  cmake -S . -B "$FUZZ_BUILD_DIR" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DREKI_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-  cmake --build "$FUZZ_BUILD_DIR" -j "$(nproc)" --target fuzzers
+# --- Stages of the test command: each is run, timed and reported, whatever the earlier ones did --
+
+STAGE_NAMES=()
+STAGE_RESULTS=()
+STAGE_SECONDS=()
+
+# stage NAME COMMAND...: runs the command as a stage. The stage is skipped when an earlier stage
+# that it needs failed: see needs.
+stage() {
+  local name=$1
+  shift
+  local start=$EPOCHREALTIME result
+  echo
+  echo "dev.sh: --- $name ---"
+  if "$@"; then result=passed; else result=failed; fi
+  STAGE_NAMES+=("$name")
+  STAGE_RESULTS+=("$result")
+  STAGE_SECONDS+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }')")
+}
+
+skip_stage() {
+  echo
+  echo "dev.sh: --- $1 --- skipped: $2"
+  STAGE_NAMES+=("$1")
+  STAGE_RESULTS+=("skipped ($2)")
+  STAGE_SECONDS+=(0)
+}
+
+passed() {
+  local i
+  for i in "${!STAGE_NAMES[@]}"; do
+    [ "${STAGE_NAMES[$i]}" = "$1" ] && [ "${STAGE_RESULTS[$i]}" = passed ] && return 0
+  done
+  return 1
+}
+
+# needs STAGE NAME COMMAND...: runs stage NAME if STAGE passed, else reports it skipped.
+needs() {
+  local required=$1
+  shift
+  if passed "$required"; then
+    stage "$@"
+  else
+    skip_stage "$1" "$required failed"
+  fi
+}
+
+summary() {
+  local i total=0 failed=0
+  echo
+  echo "dev.sh: summary"
+  for i in "${!STAGE_NAMES[@]}"; do
+    printf '  %-22s %5s s  %s\n' "${STAGE_NAMES[$i]}" "${STAGE_SECONDS[$i]}" "${STAGE_RESULTS[$i]}"
+    total=$((total + STAGE_SECONDS[i]))
+    [ "${STAGE_RESULTS[$i]}" = passed ] || failed=1
+  done
+  printf '  %-22s %5s s\n' "all" "$total"
+  return $failed
+}
+
+test_all() {
+  stage "packages" install_missing "${PACKAGES[@]}"
+  needs packages "build" build "$BUILD_DIR"
+  needs build "tests" run_tests "$BUILD_DIR" --label-exclude fuzz
+  needs packages "sanitizer build" build_sanitized
+  # The long tests check the same code as the others: once, in the normal build, is enough.
+  needs "sanitizer build" "sanitizer tests" \
+    env "${SANITIZER_ENV[@]}" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure \
+    -j "$(nproc)" --label-exclude 'long|fuzz'
+  needs "sanitizer build" "fuzz" \
+    env "${SANITIZER_ENV[@]}" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure \
+    -j "$(nproc)" --label-regex fuzz
+  summary
+}
+
+# --- Stress: a test run many times with the machine loaded ------------------------------------------
+
+# Two busy loops and the rest of the suite, over and over, until killed.
+start_load() {
+  local dir=$1
+  (while :; do :; done) &
+  LOAD_PIDS=($!)
+  (while :; do :; done) &
+  LOAD_PIDS+=($!)
+  (while :; do
+    ctest --test-dir "$dir" -j 1 --label-exclude 'long|fuzz|e2e' >/dev/null 2>&1 || true
+  done) &
+  LOAD_PIDS+=($!)
+}
+
+stop_load() {
+  kill "${LOAD_PIDS[@]}" 2>/dev/null || true
+  pkill -P "${LOAD_PIDS[2]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+
+# stress_runs WHAT RUNS DIR: runs the session (or the suite) RUNS times in DIR under load.
+stress_runs() {
+  local what=$1 runs=$2 dir=$3 run failures=0 log
+  log=$(mktemp)
+  # The test lists are made the first time CTest reads a build folder; made now, the runs beside
+  # each other do not race to write them.
+  ctest --test-dir "$dir" -N >/dev/null
+  start_load "$dir"
+  trap stop_load EXIT
+  for run in $(seq "$runs"); do
+    local start=$EPOCHREALTIME
+    if [ "$what" = e2e ]; then
+      env "${SANITIZER_ENV[@]}" ctest --test-dir "$dir" --output-on-failure -R '^e2e_session$' \
+        >"$log" 2>&1 && result=passed || result=FAILED
+    else
+      env "${SANITIZER_ENV[@]}" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" \
+        --label-exclude 'long|fuzz' >"$log" 2>&1 && result=passed || result=FAILED
+    fi
+    printf 'dev.sh: %s run %d of %d in %s: %s (%.0f s)\n' "$what" "$run" "$runs" "$dir" \
+      "$result" "$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')"
+    if [ "$result" = FAILED ]; then
+      failures=$((failures + 1))
+      cat "$log"
+    fi
+  done
+  stop_load
+  trap - EXIT
+  rm -f "$log"
+  echo "dev.sh: $what in $dir: $((runs - failures)) of $runs runs passed"
+  [ "$failures" -eq 0 ]
+}
+
+stress() {
+  local what=${1:?usage: ./dev.sh stress e2e|suite [RUNS [BUILD_DIR...]]} runs=${2:-30}
+  local dirs=("${@:3}") dir failed=0
+  [ ${#dirs[@]} -gt 0 ] || dirs=("$BUILD_DIR" "$ASAN_BUILD_DIR")
+  install_missing "${PACKAGES[@]}"
+  for dir in "${dirs[@]}"; do
+    if [ "$dir" = "$ASAN_BUILD_DIR" ]; then build_sanitized; else build "$dir"; fi
+  done
+  for dir in "${dirs[@]}"; do
+    stress_runs "$what" "$runs" "$dir" || failed=1
+  done
+  return $failed
 }
 
 case "${1:-}" in
@@ -79,30 +244,22 @@ case "${1:-}" in
     exec "$BUILD_DIR/app/rekiplus"
     ;;
   test)
-    install_missing "${PACKAGES[@]}"
-    build "$BUILD_DIR"
-    run_tests "$BUILD_DIR"
-    echo "dev.sh: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer"
-    build "$ASAN_BUILD_DIR" -DREKI_SANITIZE=ON
-    # Also references to stack frames that have returned, and statics used before they are made.
-    ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-      UBSAN_OPTIONS=print_stacktrace=1 run_tests "$ASAN_BUILD_DIR"
-    echo "dev.sh: a short run of each fuzz target"
-    build_fuzzers
-    # One at a time: each run is timed, and two would share the cores.
-    ctest --test-dir "$FUZZ_BUILD_DIR" --output-on-failure -j 1
+    test_all
     ;;
   test-quick)
     install_missing "${PACKAGES[@]}"
     build "$BUILD_DIR"
-    run_tests "$BUILD_DIR" --label-exclude long
+    run_tests "$BUILD_DIR" --label-exclude 'long|fuzz'
+    ;;
+  stress)
+    stress "${@:2}"
     ;;
   fuzz)
     target=${2:?usage: ./dev.sh fuzz set_file|int_text|rekicalc [SECONDS]}
     install_missing "${PACKAGES[@]}"
-    build_fuzzers
+    build_sanitized
     sources=$PWD/tests/fuzz
-    cd "$FUZZ_BUILD_DIR/tests/fuzz"
+    cd "$ASAN_BUILD_DIR/tests/fuzz"
     REKI_FUZZ_CORPUS=corpus/$target exec "$sources/run_fuzzer.sh" "$PWD/${target}_fuzz" \
       "$sources/corpus/$target" "${3:-600}" "${@:4}"
     ;;
@@ -112,7 +269,8 @@ case "${1:-}" in
     (cd "$BUILD_DIR" && cpack)
     ;;
   *)
-    echo "usage: ./dev.sh run | test | test-quick | fuzz TARGET [SECONDS] | package" >&2
+    echo "usage: ./dev.sh run | test | test-quick | stress e2e|suite [RUNS [DIR...]] |" \
+      "fuzz TARGET [SECONDS] | package" >&2
     exit 2
     ;;
 esac

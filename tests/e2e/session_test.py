@@ -5,6 +5,10 @@ The test reads the live window through the accessibility interface (AT-SPI, as a
 does) and drives it with real mouse clicks and key presses (xdotool). It saves a screenshot at
 every status into the output folder.
 
+Every wait has a bound and a condition, and every wait also watches the program: when the game
+has ended, the test fails at once with its exit status and the end of its error output. A failure
+names what the test waited for and the last screenshot.
+
 Run by run_session_test.sh, which starts the X server and a D-Bus session of its own.
 """
 import argparse
@@ -20,23 +24,35 @@ import pyatspi
 TITLE = "Het +REKITO+ spel !!!"
 PANEL_ROLES = ("panel", "frame", "filler")
 MESSAGE_TITLE = "Het REKITO-spel!!!"
+# An accessibility call that gets no answer within this time fails instead of waiting on; the
+# same bound holds while the program starts (the library's default lifts it for 15 s).
+ACCESSIBILITY_CALL_MS = 3000
+# A tool that the session runs (xdotool, import, rekicalc) gets this many seconds.
+TOOL_SECONDS = 20
 
 
 class SessionError(AssertionError):
     pass
 
 
-def wait_for(what, predicate, timeout=15.0):
-    end = time.time() + timeout
-    while time.time() < end:
+# The running game, if any: every wait watches it.
+running_game = None
+
+
+def wait_for(what, predicate, timeout=20.0):
+    end = time.monotonic() + timeout
+    while True:
+        if running_game is not None:
+            running_game.check_alive(what)
         try:
             value = predicate()
         except Exception:  # the accessibility tree changes while it is read
             value = None
         if value:
             return value
+        if time.monotonic() >= end:
+            raise SessionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(0.05)
-    raise SessionError(f"timed out waiting for {what}")
 
 
 def check(condition, message):
@@ -44,26 +60,76 @@ def check(condition, message):
         raise SessionError(message)
 
 
+def run_tool(*command):
+    try:
+        return subprocess.run(command, check=True, capture_output=True, text=True,
+                              timeout=TOOL_SECONDS).stdout
+    except subprocess.TimeoutExpired:
+        raise SessionError(f"{command[0]} did not end within {TOOL_SECONDS} s: {command}")
+    except subprocess.CalledProcessError as error:
+        raise SessionError(f"{command} failed ({error.returncode}): {error.stderr.strip()}")
+
+
 class Game:
     """The running program, seen through its accessibility tree."""
 
-    def __init__(self, rekiplus, config_home, shots):
+    def __init__(self, rekiplus, config_home, shots, pid_file):
+        global running_game
         self.shots = shots
+        self.last_screenshot = None
         environment = dict(os.environ, XDG_CONFIG_HOME=config_home,
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([rekiplus], env=environment)
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
-        self.window = wait_for("the main window", lambda: self.find("frame", TITLE, within=self.app))
+        self.errors = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([rekiplus], env=environment, stderr=self.errors)
+        if pid_file:
+            with open(pid_file, "w") as pid:
+                pid.write(str(self.process.pid))
+        running_game = self
+        try:
+            self.app = wait_for("the program on the accessibility bus", self._find_app)
+            self.window = wait_for("the main window",
+                                   lambda: self.find("frame", TITLE, within=self.app))
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, failure, *_):
+        # The screen as the failure left it, before the game is ended.
+        if failure is not None:
+            print(f"session_test: screenshot of the failure: {failure_screenshot(self.shots)}",
+                  file=sys.stderr)
+        self.close()
 
     def _find_app(self):
+        # By process id: a program of an earlier start may still be listed for a moment.
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "rekiplus":
+            if app is not None and app.get_process_id() == self.process.pid:
                 return app
         return None
 
+    def error_output(self, lines=15):
+        self.errors.seek(0)
+        return "".join(self.errors.readlines()[-lines:])
+
+    def check_alive(self, what):
+        status = self.process.poll()
+        if status is not None:
+            raise SessionError(f"the game ended with status {status} while the test waited for "
+                               f"{what}; the end of its error output:\n{self.error_output()}")
+
     def close(self):
+        global running_game
+        running_game = None
         self.process.terminate()
-        self.process.wait(timeout=10)
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(timeout=10)
+        self.errors.close()
 
     # --- reading ---------------------------------------------------------------------------------
 
@@ -116,22 +182,23 @@ class Game:
     def click(node):
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         x, y = box.x + box.width // 2, box.y + box.height // 2
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+        run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
         time.sleep(0.15)
 
     @staticmethod
     def type_text(text):
-        subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+        run_tool("xdotool", "type", "--delay", "30", text)
         time.sleep(0.1)
 
     @staticmethod
     def key(name):
-        subprocess.run(["xdotool", "key", name], check=True)
+        run_tool("xdotool", "key", name)
         time.sleep(0.15)
 
     def screenshot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(self.shots, name + ".png")],
-                       check=True)
+        path = os.path.join(self.shots, name + ".png")
+        run_tool("import", "-window", "root", path)
+        self.last_screenshot = path
 
     def answer_message(self, button):
         """Reads the open message, answers it with button and returns its text."""
@@ -193,14 +260,13 @@ def play_answer(game, line):
 # --- the session -----------------------------------------------------------------------------------
 
 def rekicalc(path, *args):
-    return subprocess.run([path, *args], check=True, capture_output=True, text=True).stdout
+    return run_tool(path, *args)
 
 
 def session(options):
     config_home = tempfile.mkdtemp(prefix="rekiplus-e2e-")
     os.makedirs(options.out, exist_ok=True)
-    game = Game(options.rekiplus, config_home, options.out)
-    try:
+    with Game(options.rekiplus, config_home, options.out, options.pid_file) as game:
         # The first screen: the level choice of the default set.
         game.wait_status({"Niveau kiezen", "Rekenmachine"}, "the first screen")
         menu = game.find("menu bar", within=game.window)
@@ -264,15 +330,12 @@ def session(options):
 
         game.wait_status({"Niveau kiezen"}, "the computed set (status 20)")
         game.screenshot("09-status20-new-set")
-    finally:
-        game.close()
 
     # The set is stored, and a new start of the program lists it in the grid.
     listed = rekicalc(options.rekicalc, "sets", "--json", "--file",
                       os.path.join(config_home, "Rekiplus.ini"))
     check('"target": 36' in listed and '"readable": true' in listed, f"stored sets: {listed}")
-    game = Game(options.rekiplus, config_home, options.out)
-    try:
+    with Game(options.rekiplus, config_home, options.out, options.pid_file) as game:
         game.wait_status({"Niveau kiezen"}, "the first screen after a restart")
         game.click(game.get("push button", "Andere getallen"))
         game.wait_status({"Opgeslagen sets kiezen"}, "the grid after a restart")
@@ -280,8 +343,16 @@ def session(options):
         cells = [c.name for c in game.nodes(grid) if c.getRoleName() == "table cell"]
         check(["36"] + new_numbers == cells[11:22], f"grid rows {cells[:22]}")
         game.screenshot("10-status15-grid-after-restart")
-    finally:
-        game.close()
+
+
+def failure_screenshot(folder):
+    """A screenshot of the screen as the failure left it; its path, or why there is none."""
+    path = os.path.join(folder, "failure.png")
+    try:
+        run_tool("import", "-window", "root", path)
+        return path
+    except SessionError as error:
+        return f"none ({error})"
 
 
 def main():
@@ -289,7 +360,9 @@ def main():
     parser.add_argument("--rekiplus", required=True)
     parser.add_argument("--rekicalc", required=True)
     parser.add_argument("--out", required=True, help="folder for the screenshots")
+    parser.add_argument("--pid-file", help="file that receives the process id of the game")
     options = parser.parse_args()
+    pyatspi.setTimeout(ACCESSIBILITY_CALL_MS, ACCESSIBILITY_CALL_MS)
     try:
         session(options)
     except SessionError as error:

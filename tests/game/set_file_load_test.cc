@@ -63,6 +63,20 @@ class Writer {
 
   bool Spawned() const { return spawned_; }
 
+  // Waits until it has begun its first store, however slowly a loaded machine starts it; false
+  // when it has not within a generous bound.
+  bool WaitUntilStoring() const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+      QFile file(output_);
+      if (file.open(QIODevice::ReadOnly) && file.readAll().contains("store ")) {
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
   // Kills it at once and waits for it. False when it had ended by itself before.
   bool Kill() {
     kill(pid_, SIGKILL);
@@ -70,10 +84,19 @@ class Writer {
   }
 
   // Its exit status, or minus the signal that ended it. Waits, so that no writer outlives the
-  // round or test that started it.
+  // round or test that started it; a writer that has not ended within a generous bound (it would
+  // hang on the file's lock) is killed, and its status tells so.
   int Wait() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
-    waitpid(pid_, &status, 0);
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     reaped_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
@@ -148,11 +171,13 @@ class SetFileLoadTest : public ::testing::Test {
     int temporaryFilesLeft = 0;
   };
 
-  // Kills a writer `rounds` times at a random moment of its work; after each kill the file must
-  // still hold every set whose save had finished, and the next writer goes on from there. At the
-  // end a store of this process must get the lock at once, whatever moment the last kill met.
+  // Kills a writer `rounds` times at a random moment of its work (counted from its first store,
+  // so that a slow start on a loaded machine does not turn kills into kills before any store);
+  // after each kill the file must still hold every set whose save had finished, and the next
+  // writer goes on from there. At the end a store of this process must get the lock at once,
+  // whatever moment the last kill met. The moments come from a fixed seed, so that every run
+  // tries the same ones.
   void KillWritersWhileTheyStore(int rounds, KillFigures& figures) {
-    std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> lifetimeMs(0, 60);
     std::map<std::string, GradedSet> reported;
     std::map<std::string, GradedSet> mayHaveStored;
@@ -161,7 +186,9 @@ class SetFileLoadTest : public ::testing::Test {
       // Every other writer lingers a little at the moment before its new file replaces the old.
       Writer writer(SetFilePath(), 0, next, 0, round % 2 * 3, 0, OutputPath(0));
       ASSERT_TRUE(writer.Spawned());
-      const int lifetime = lifetimeMs(random);
+      ASSERT_TRUE(writer.WaitUntilStoring())
+          << "the writer never began to store in round " << round;
+      const int lifetime = lifetimeMs(random_);
       std::this_thread::sleep_for(std::chrono::milliseconds(lifetime));
       ASSERT_TRUE(writer.Kill()) << "the writer ended by itself in round " << round;
       const Writer::Report report = writer.Read();
@@ -219,6 +246,7 @@ class SetFileLoadTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  std::mt19937 random_{20240611};
 };
 
 TEST_F(SetFileLoadTest, KilledWriterLosesNoFinishedSave) {
