@@ -28,7 +28,8 @@ PACKAGES=(
   qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils help2man librsvg2-bin
+  lintian appstream man-db poppler-utils fontconfig
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev
 )
@@ -71,12 +72,13 @@ install_missing() {
 }
 
 # configure DIR [cmake options...]: a unity build (each library compiles its sources in batches,
-# which halves the compile time) through ccache.
+# which halves the compile time) through ccache, in which every warning is an error.
 configure() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 build() {

@@ -1,12 +1,36 @@
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <iostream>
 
+#include "app/info_options.h"
 #include "game/forms.h"
 #include "platform/application.h"
 
+namespace {
+
+// The window icon at the sizes built into the program (:/icon); the window manager picks the one
+// it draws.
+QIcon WindowIcon() {
+  QIcon icon;
+  const QDir folder(QStringLiteral(":/icon"));
+  for (const QString& name : folder.entryList()) {
+    icon.addFile(folder.filePath(name));
+  }
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = reki::AnswerInfoOption(argc, argv, std::cout)) {
+    return *status;
+  }
   QApplication application(argc, argv);
-  // Desktops find the window's icon and name through the installed desktop entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("rekiplus"));
+  // Desktops find the window's name and icon through the installed desktop entry, window managers
+  // without one through the window icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rekiplus"));
+  QApplication::setWindowIcon(WindowIcon());
 
   reki::Forms forms;
   forms.RekitoSpelForm.show();

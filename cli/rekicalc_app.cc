@@ -15,6 +15,7 @@
 #include "engine/solver.h"
 #include "engine/worksheet.h"
 #include "platform/errors.h"
+#include "platform/version_notice.h"
 
 #ifndef REKIPLUS_VERSION
 #define REKIPLUS_VERSION "unknown"
@@ -192,7 +193,8 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
 int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{"Rekiplus-rekenmachine: oplossingen en niveaus van Rekito-opgaven", "rekicalc"};
   app.set_help_flag("-h,--help", "toon deze hulp en stop");
-  app.set_version_flag("--version", std::string("rekicalc ") + REKIPLUS_VERSION,
+  app.set_version_flag("--version",
+                       std::string("rekicalc ") + REKIPLUS_VERSION + "\n" + kVersionNotice,
                        "toon de versie en stop");
   app.require_subcommand(1);
 

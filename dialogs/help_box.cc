@@ -1,5 +1,6 @@
 #include "dialogs/help_box.h"
 
+#include <QPlainTextEdit>
 #include <QStyle>
 
 #include "dialogs/language.h"
@@ -12,6 +13,11 @@ THelpBox::THelpBox(QWidget* parent) : QDialog(parent), ui_(new Ui::THelpBox) {
   ui_->setupUi(this);
   setFixedSize(size());
   ApplyPixelFontSizes(this);
+  // Under the form's style sheet the memos keep the application's font instead of following the
+  // form's; they are given the form's bold 13-pixel face, as designed.
+  for (QPlainTextEdit* memo : {ui_->Memo_NL, ui_->Memo_Eng}) {
+    memo->setFont(font());
+  }
   ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   ui_->OKButton->setFocus();
   connect(ui_->OKButton, &QPushButton::clicked, this, &THelpBox::OKButtonClick);

@@ -39,10 +39,10 @@ constexpr std::array<Message, kMessageCount> kMessages = {{
      "An error occured while reading\n\"Rekito.Ini\". Make another choice."},
     {"De oplossingen bij deze verzameling getallen\nzijn al berekend!",
      "All solutions for this set of numbers\nhave been calculated!"},
-    {"Rekiplus is vrije software: je mag het spel gratis\ngebruiken, kopiëren en doorgeven, "
-     "zolang het\nongewijzigd blijft en niet wordt verkocht.\n" REKIPLUS_WEB_ADDRESS,
-     "Rekiplus is free software: you may use, copy\nand pass on the game free of charge, as long "
-     "as\nit stays unchanged and is not sold.\n" REKIPLUS_WEB_ADDRESS},
+    {"Rekiplus is vrije software: je mag het doorgeven\nen veranderen onder de GNU GPL, versie 3 "
+     "of\n(naar keuze) een latere versie.\n" REKIPLUS_WEB_ADDRESS,
+     "Rekiplus is free software: you may pass it on\nand change it under the GNU GPL, version 3 "
+     "or\n(at your option) any later version.\n" REKIPLUS_WEB_ADDRESS},
     {"Niet alle mogelijke oplossingen zullen worden\nberekend. Dit komt omdat het "
      "resultaat-getal\nniet groter is gekozen dan de grootste van de\n10 getallen.",
      "Not all of the solutions will be calculated,\nsince the result-number is smaller than "

@@ -8,6 +8,19 @@
 
 namespace reki {
 
+namespace detail {
+
+// before + text + after, appended to one string of the right size. The same text built with
+// operator+ makes g++ 12 at -O3 warn falsely (-Wrestrict) wherever it is inlined.
+inline std::string Enclose(std::string_view before, std::string_view text, std::string_view after) {
+  std::string message;
+  message.reserve(before.size() + text.size() + after.size());
+  message.append(before).append(text).append(after);
+  return message;
+}
+
+}  // namespace detail
+
 // Base of every error that the game reports to the user in an error box.
 class PlatformError : public std::runtime_error {
  public:
@@ -24,7 +37,7 @@ class IntegerOverflowError : public PlatformError {
 class ConvertError : public PlatformError {
  public:
   explicit ConvertError(std::string_view text)
-      : PlatformError("'" + std::string(text) + "' is not a valid integer value") {}
+      : PlatformError(detail::Enclose("'", text, "' is not a valid integer value")) {}
 };
 
 // A value outside the range of the variable or table that should hold it.
@@ -43,7 +56,7 @@ class ListIndexError : public PlatformError {
 class WriteError : public PlatformError {
  public:
   explicit WriteError(std::string_view fileName)
-      : PlatformError("Unable to write to " + std::string(fileName)) {}
+      : PlatformError(detail::Enclose("Unable to write to ", fileName, "")) {}
 };
 
 }  // namespace reki

@@ -68,7 +68,9 @@ std::int32_t ProfileFile::ReadInteger(const std::string& section, const std::str
                                       std::int32_t defaultValue) const {
   std::string text = ReadString(section, key, "");
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text = "$" + text.substr(2);
+    // "0x1F" reads as "$1F"; replaced in place, as "$" + text.substr(2) makes g++ 12 warn falsely
+    // at -O3 (-Wrestrict).
+    text.replace(0, 2, 1, '$');
   }
   try {
     return StrToInt(text);

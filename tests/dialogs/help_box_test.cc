@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "dialogs/language.h"
+#include "platform/application.h"
 
 namespace reki {
 namespace {
@@ -41,6 +45,43 @@ TEST(HelpBoxTest, LanguageIsDecidedWhenTheBoxIsCreated) {
   ASSERT_EQ(lines.size(), 10);
   EXPECT_EQ(lines[0], "This program plays the \"Rekitogame\".");
   EXPECT_EQ(lines[9], "by clicking on it with the mouse.");
+}
+
+// The memos show their text in the form's own face, bold 13 pixels, as the rest of the box; a text
+// editor would otherwise take the desktop's editor font.
+TEST(HelpBoxTest, MemosShowTheFormsBoldThirteenPixelFace) {
+  Taal = QStringLiteral("NL");
+  THelpBox box;
+  box.show();
+  for (const char* name : {"Memo_NL", "Memo_Eng"}) {
+    const QFont shown = Memo(box, name)->document()->defaultFont();
+    EXPECT_EQ(shown.family(), box.font().family()) << name;
+    EXPECT_EQ(shown.pixelSize(), 13) << name;
+    EXPECT_TRUE(shown.bold()) << name;
+  }
+}
+
+// Each memo shows its lines whole and as they are broken in the text (no line wrapped, so none
+// pushed below the memo, which has no scroll bars), in the fonts that the game uses.
+TEST(HelpBoxTest, MemosShowEveryLineWholeWithoutScrolling) {
+  RegisterFontFallbacks();
+  for (const char* taal : {"NL", "ENG"}) {
+    Taal = QString::fromLatin1(taal);
+    THelpBox box;
+    box.show();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* memo = Memo(box, taal == QStringLiteral("NL") ? "Memo_NL" : "Memo_Eng");
+    const QFontMetrics metrics(memo->font());
+    const int margins = 2 * int(memo->document()->documentMargin());
+    const QStringList lines = memo->toPlainText().split(u'\n');
+    for (const QString& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), memo->viewport()->width() - margins)
+          << taal << ": " << line.toStdString();
+    }
+    EXPECT_EQ(memo->document()->lineCount(), lines.size()) << taal;
+    EXPECT_LE(metrics.lineSpacing() * lines.size(), memo->viewport()->height() - margins) << taal;
+  }
+  Taal = QStringLiteral("NL");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 #include "dialogs/language.h"
 #include "dialogs/message_table.h"
+#include "platform/application.h"
 #include "tests/support/dialog_script.h"
 
 namespace reki {
@@ -108,6 +110,26 @@ TEST(MessageTableTest, EveryMessageInBothLanguages) {
     EXPECT_EQ(MessageText(nr, false).count(u'\n'), 3) << nr;
   }
   EXPECT_TRUE(MessageText(kMsgInfo, false).section(u'\n', 3).startsWith("https://"));
+}
+
+// The info message gives the licence in its first three lines, in both languages, and every line
+// fits the label in the game's fonts.
+TEST_F(MessageFormTest, InfoNamesTheLicenceAndFitsTheLabel) {
+  RegisterFontFallbacks();
+  const QLabel* label = form_.findChild<QLabel*>("MessageLabel");
+  const QFontMetrics metrics(label->font());
+  for (const bool english : {false, true}) {
+    const QStringList lines = MessageText(kMsgInfo, english).split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << english;
+    const QString terms = lines.mid(0, 3).join(u' ');
+    EXPECT_TRUE(terms.contains(english ? "free software" : "vrije software")) << english;
+    EXPECT_TRUE(terms.contains(english ? "GNU GPL, version 3 or" : "GNU GPL, versie 3 of"))
+        << english;
+    EXPECT_TRUE(terms.contains(english ? "any later version" : "een latere versie")) << english;
+    for (const QString& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
+    }
+  }
 }
 
 }  // namespace
