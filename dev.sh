@@ -2,7 +2,8 @@
 # Sets up, builds and runs Rekiplus on Debian 12.
 #   ./dev.sh run         install what is missing, build, start the game (needs a display)
 #   ./dev.sh test        install what is missing, build, run every test: the whole suite in the
-#                        normal build (build/), the suite again with AddressSanitizer and
+#                        normal build (build/), the package built without the test libraries and
+#                        checked (build-package/), the suite again with AddressSanitizer and
 #                        UndefinedBehaviorSanitizer (build-asan/, clang), and a short fixed run of
 #                        each fuzz target from the same build; a stage that fails does not stop the
 #                        later ones, and a summary of every stage ends the run
@@ -14,7 +15,7 @@
 #   ./dev.sh fuzz TARGET [SECONDS [OPTIONS...]]  a longer random run of one fuzz target
 #                        (set_file, int_text, rekicalc; 600 s unless given; more libFuzzer options
 #                        after the seconds), whose corpus stays in build-asan for the next run
-#   ./dev.sh package     install what is missing, build, make the Debian package in build/
+#   ./dev.sh package     install what is missing, build the package (build-package/) and check it
 # Missing Debian packages are installed with apt-get, as root or through sudo. Safe to run again.
 # Compilations go through ccache, whose cache lies outside the clone (~/.cache/ccache), so a
 # second clone or a rebuild of a built commit compiles in seconds.
@@ -22,6 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
+PACKAGE_BUILD_DIR=${PACKAGE_BUILD_DIR:-build-package}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 PACKAGES=(
   cmake make g++ pkg-config ccache
@@ -76,19 +78,36 @@ install_missing() {
 configure() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_UNITY_BUILD=ON \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+  cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 build() {
   configure "$@" && cmake --build "$1" -j "$(nproc)"
 }
 
+# The normal build is a Release build with the compiler and linker flags of the Debian package,
+# so that the suite tests the program as it is shipped, and g++'s warnings at -O3 are seen.
+NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DREKI_DPKG_BUILDFLAGS=ON)
+
+build_normal() {
+  build "$BUILD_DIR" "${NORMAL_OPTIONS[@]}"
+}
+
+# The package is built as a packager builds it, without the tests and without the test libraries
+# (taken as missing), with the same flags: its objects come from ccache. Then it is checked as a
+# distribution would take it (lintian, AppStream, desktop entry, manual pages, fonts, icon).
+build_and_check_package() {
+  build "$PACKAGE_BUILD_DIR" "${NORMAL_OPTIONS[@]}" -DBUILD_TESTING=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON &&
+    tests/package/check_package.sh "$PACKAGE_BUILD_DIR"
+}
+
 # The sanitizer build: clang with AddressSanitizer and UndefinedBehaviorSanitizer and libFuzzer's
 # coverage marks, so that the same objects serve the test suite and the fuzz targets.
 build_sanitized() {
-  build "$ASAN_BUILD_DIR" -DCMAKE_CXX_COMPILER=clang++-14 -DREKI_FUZZ=ON
+  build "$ASAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DREKI_FUZZ=ON
 }
 
 run_tests() {
@@ -157,8 +176,9 @@ summary() {
 
 test_all() {
   stage "packages" install_missing "${PACKAGES[@]}"
-  needs packages "build" build "$BUILD_DIR"
+  needs packages "build" build_normal
   needs build "tests" run_tests "$BUILD_DIR" --label-exclude fuzz
+  needs packages "package" build_and_check_package
   needs packages "sanitizer build" build_sanitized
   # The long tests check the same code as the others: once, in the normal build, is enough.
   needs "sanitizer build" "sanitizer tests" \
@@ -229,7 +249,7 @@ stress() {
   [ ${#dirs[@]} -gt 0 ] || dirs=("$BUILD_DIR" "$ASAN_BUILD_DIR")
   install_missing "${PACKAGES[@]}"
   for dir in "${dirs[@]}"; do
-    if [ "$dir" = "$ASAN_BUILD_DIR" ]; then build_sanitized; else build "$dir"; fi
+    if [ "$dir" = "$ASAN_BUILD_DIR" ]; then build_sanitized; else build "$dir" "${NORMAL_OPTIONS[@]}"; fi
   done
   for dir in "${dirs[@]}"; do
     stress_runs "$what" "$runs" "$dir" || failed=1
@@ -240,7 +260,7 @@ stress() {
 case "${1:-}" in
   run)
     install_missing "${PACKAGES[@]}"
-    build "$BUILD_DIR"
+    build_normal
     exec "$BUILD_DIR/app/rekiplus"
     ;;
   test)
@@ -248,7 +268,7 @@ case "${1:-}" in
     ;;
   test-quick)
     install_missing "${PACKAGES[@]}"
-    build "$BUILD_DIR"
+    build_normal
     run_tests "$BUILD_DIR" --label-exclude 'long|fuzz'
     ;;
   stress)
@@ -265,8 +285,7 @@ case "${1:-}" in
     ;;
   package)
     install_missing "${PACKAGES[@]}"
-    build "$BUILD_DIR"
-    (cd "$BUILD_DIR" && cpack)
+    build_and_check_package
     ;;
   *)
     echo "usage: ./dev.sh run | test | test-quick | stress e2e|suite [RUNS [DIR...]] |" \

@@ -9,10 +9,13 @@
 # x11-utils (all in dev.sh's PACKAGES).
 set -euo pipefail
 build=$(cd "${1:?usage: check_package.sh BUILD_DIR}" && pwd)
+# shellcheck source=../support/private_x_server.sh
+. "$(dirname "$0")/../support/private_x_server.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_private_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -167,14 +170,8 @@ else
 fi
 
 # --- The installed game shows its window icon --------------------------------------------------
-# A private X server on a random high display, kept up between clients (-noreset).
-display=:$((500 + RANDOM % 4000))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_private_x_server "$work"
+display=$DISPLAY
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$game" \
