@@ -46,8 +46,9 @@ bool TRekitoSpelForm::NumberEntryEvent(QObject* watched, QEvent* event) {
   }
   if (IsLeftClick(event)) {
     RunGuarded([this, edit] { GetalEditClick(edit); });
-  } else if (event->type() == QEvent::FocusOut && !checkingNumber_ && edit->isVisible()) {
-    // An edit whose panel is being hidden was checked before the window began to switch.
+  } else if (event->type() == QEvent::FocusOut && !checkingNumber_ && edit->isVisible() &&
+             edit->isEnabled()) {
+    // An edit that a status switch hides or disables was checked before the switch began.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const QWidget* next = QApplication::focusWidget();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&

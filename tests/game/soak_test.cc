@@ -1,6 +1,7 @@
 // A soak of the real window: thousands of random but legal user actions, with the game's
 // invariants checked after every one. Deterministic by seed, so a failure can be replayed:
 //   REKIPLUS_SOAK_SEED=n REKIPLUS_SOAK_ACTIONS=m build/tests/game/game_test --gtest_filter='Soak*'
+// The suite runs a short default; tests/game/long_soak.sh runs 100,000 actions for several seeds.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -132,8 +133,10 @@ class SoakTest : public testing::GameTest {
     return text;
   }
 
-  // A pupil who knows the answer: the solver's first solution, clicked in step by step.
-  QString PlayRightAnswer() {
+  // A pupil who knows the answer, or nearly: the solver's first solution clicked in step by step,
+  // for a wrong answer with another operation in its last step. After a wrong answer the right
+  // operation is one press away, also once the exercise is over.
+  QString PlayAnswer(bool right) {
     std::array<std::int32_t, 4> n{};
     const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 4; ++i) {
@@ -143,14 +146,21 @@ class SoakTest : public testing::GameTest {
     if (solved.lines.empty())
       return "no solution to play";
     Control<QPushButton>("FoutButton")->click();  // start the answer afresh
-    for (const auto& [left, op, right] : StepsOf(solved.lines.front())) {
+    std::vector<Step> steps = StepsOf(solved.lines.front());
+    static const std::string kOperations = "+-x:";
+    if (!right) {
+      const std::size_t other = (kOperations.find(steps.back().op) + 1 + Draw(3)) % 4;
+      steps.back().op = kOperations[other];
+    }
+    for (const auto& [left, op, rightOperand] : steps) {
       ClickOperand(left);
       const std::map<char, const char*> operations = {
           {'+', "PlusButton"}, {'-', "MinButton"}, {'x', "MaalButton"}, {':', "DeelButton"}};
       QTest::mouseClick(Control<QPushButton>(operations.at(op)), Qt::LeftButton);
-      ClickOperand(right);
+      ClickOperand(rightOperand);
     }
-    return "right answer " + QString::fromStdString(solved.lines.front());
+    return (right ? "right answer " : "wrong last step of ") +
+           QString::fromStdString(solved.lines.front());
   }
 
   struct Step {
@@ -215,7 +225,7 @@ class SoakTest : public testing::GameTest {
   QString Act() {
     Form().activateWindow();
     if (Form().SpelStatus == kOpgaveMaken && Draw(6) == 0) {
-      return PlayRightAnswer();
+      return PlayAnswer(Draw(3) != 0);
     }
     switch (Draw(8)) {
       case 0:
