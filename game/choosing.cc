@@ -71,19 +71,43 @@ void TRekitoSpelForm::ToonGeenOpgaven() {
   ui_->AndereGetallenButton->hide();
 }
 
-// Draws from HuidigNiveau, which after a stored set has been loaded may be a level that this set
-// leaves empty; then nothing is drawn and the notice says so.
+// Draws from HuidigNiveau, and only when that is the level that the radio group (and so the menu)
+// shows: a level shown without exercises keeps HuidigNiveau at the level chosen before, and the
+// pupil must never get an exercise of a level other than the one shown. Then nothing is drawn and
+// the notice says so.
 void TRekitoSpelForm::OpgaveKiezenClick() {
-  const std::vector<std::string>& exercises = Lijst(HuidigNiveau);
-  if (exercises.empty()) {
+  const int shown = ui_->RadioGroup1Buttons->checkedId() + 1;
+  if (HuidigNiveau != shown || Lijst(HuidigNiveau).empty()) {
     ToonGeenOpgaven();
     return;
   }
+  const std::vector<std::string>& exercises = Lijst(HuidigNiveau);
   const int drawn = Willekeurig.Next(static_cast<int>(exercises.size()));
   // Parsed before anything changes: an entry that does not parse leaves the window as it was.
   ZetOpgave(ParseOpgaveTekst(exercises[drawn]));
+  BeginAntwoord();
   ZetSpelStatus(kOpgaveMaken);
   ZetTijd(0);
+}
+
+// After a set has been computed or restored, the level drawn from is its easiest level with
+// exercises, and the radio group shows it (with its buttons, should the notice of an empty level
+// still be up). False, and HuidigNiveau 6, when no playable level has an exercise.
+bool TRekitoSpelForm::KiesMakkelijksteNiveau() {
+  HuidigNiveau = 1;
+  while (Lijst(HuidigNiveau).empty() && HuidigNiveau < kImpossibleLevel) {
+    ++HuidigNiveau;
+  }
+  if (HuidigNiveau == kImpossibleLevel) {
+    return false;
+  }
+  QAbstractButton* item = ui_->RadioGroup1Buttons->button(HuidigNiveau - 1);
+  if (item->isChecked()) {
+    RadioGroup1Click();
+  } else {
+    item->setChecked(true);  // runs RadioGroup1Click
+  }
+  return true;
 }
 
 void TRekitoSpelForm::ZetOpgave(const std::array<std::int32_t, 4>& numbers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/message_table.h"
+#include "game/fitted_text.h"
 #include "game/reki_form.h"
 #include "game/wiring.h"
 #include "ui_rekitospelform.h"
@@ -46,7 +47,7 @@ void TRekitoSpelForm::TimerPlaatjesTimer() {
                              ui_->PlaatjeLabel4};
   PlaatjeFase = PlaatjeFase % 4 + 1;
   const int drawn = Willekeurig.Next(kNumberCount);
-  corners[PlaatjeFase - 1]->setText(QString::number(Getallen[drawn]));
+  SetFittedText(corners[PlaatjeFase - 1], QString::number(Getallen[drawn]));
 }
 
 }  // namespace reki

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/message_table.h"
+#include "game/fitted_text.h"
 #include "game/reki_form.h"
 #include "game/wiring.h"
 #include "platform/errors.h"
@@ -45,7 +46,9 @@ bool TRekitoSpelForm::NumberEntryEvent(QObject* watched, QEvent* event) {
   }
   if (IsLeftClick(event)) {
     RunGuarded([this, edit] { GetalEditClick(edit); });
-  } else if (event->type() == QEvent::FocusOut && !checkingNumber_) {
+  } else if (event->type() == QEvent::FocusOut && !checkingNumber_ && edit->isVisible() &&
+             edit->isEnabled()) {
+    // An edit that a status switch hides or disables was checked before the switch began.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const QWidget* next = QApplication::focusWidget();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
@@ -56,6 +59,19 @@ bool TRekitoSpelForm::NumberEntryEvent(QObject* watched, QEvent* event) {
     }
   }
   return false;
+}
+
+// Checks the number edit that has the focus as if it was left, before the window leaves the
+// entry screen. The focus that the edit then loses as its panel hides is no second exit.
+void TRekitoSpelForm::VerlaatGetalEdit() {
+  QWidget* focus = QApplication::focusWidget();
+  const auto edit = std::find(GetalEdit.begin(), GetalEdit.end(), focus);
+  if (edit == GetalEdit.end() || checkingNumber_ || !(*edit)->isVisible()) {
+    return;
+  }
+  checkingNumber_ = true;
+  RunGuarded([this, edit] { GetallenChange(*edit); });
+  checkingNumber_ = false;
 }
 
 void TRekitoSpelForm::GetallenChange(QObject* sender) {
@@ -116,7 +132,7 @@ void TRekitoSpelForm::QuotumEditChange() {
       Quotum = n;
     }
   }
-  ui_->ResultaatLabel->setText(ui_->QuotumEdit->text());
+  SetFittedText(ui_->ResultaatLabel, ui_->QuotumEdit->text());
 }
 
 void TRekitoSpelForm::QuotumEditClick() {

@@ -2,6 +2,7 @@
 
 #include "dialogs/message_table.h"
 #include "engine/step_text.h"
+#include "game/fitted_text.h"
 #include "game/reki_form.h"
 #include "game/wiring.h"
 #include "ui_rekitospelform.h"
@@ -51,8 +52,13 @@ void TRekitoSpelForm::NeemOperand(QPushButton* source, Fraction value) {
 }
 
 // The operation buttons stay enabled: a press sets or replaces the operation of the open step,
-// before or after its operands.
+// before or after its operands. Only while an exercise is played: once it is over (its solutions
+// listed, the clock run out) a press would judge it a second time, and before the next one it
+// would carry its sign into that exercise's first step.
 void TRekitoSpelForm::OperatieClick(QObject* sender) {
+  if (SpelStatus != kOpgaveMaken) {
+    return;
+  }
   HuidigeStap.op = static_cast<std::uint8_t>(sender->property("Tag").toInt());
   OperatieGekozen = true;
   ToonStap(sender);
@@ -61,10 +67,14 @@ void TRekitoSpelForm::OperatieClick(QObject* sender) {
 // "Terug" undoes the whole answer; the clock runs on. After the solutions it leads back to the
 // level choice.
 void TRekitoSpelForm::FoutButtonClick(QObject*) {
+  BeginAntwoord();
+  ZetSpelStatus(SpelStatus == kOpgaveMaken ? kOpgaveMaken : kNiveauKiezen);
+}
+
+void TRekitoSpelForm::BeginAntwoord() {
   StapNummer = 1;
   AantalOperanden = 0;
   OperatieGekozen = false;
-  ZetSpelStatus(SpelStatus == kOpgaveMaken ? kOpgaveMaken : kNiveauKiezen);
 }
 
 void TRekitoSpelForm::ToonStap(QObject* sender) {
@@ -73,7 +83,8 @@ void TRekitoSpelForm::ToonStap(QObject* sender) {
     return;
   }
   QPushButton* result = results[StapNummer - 1];
-  result->setText(QString::fromLatin1(StepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
+  SetFittedText(result,
+                QString::fromLatin1(StepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
   result->setToolTip(
       QString::fromLatin1(FullStepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
   if (AantalOperanden < 2 || !OperatieGekozen) {

@@ -112,8 +112,13 @@ void TRekitoSpelForm::SetClientSize(int width, int height) {
 }
 
 void TRekitoSpelForm::SetRightColumnLeft(int left) {
-  for (QWidget* panel : {ui_->PlaatjesPanel, ui_->DocentPanel, ui_->RekenPanel}) {
+  for (QWidget* panel : {ui_->DocentPanel, ui_->RekenPanel}) {
     panel->move(left, kTop);
+  }
+  // During an exercise the pictures stand in the left column, beside the calculator; moving them
+  // with the right column would lay them over it.
+  if (ui_->PlaatjesPanel->x() != kLeftColumn) {
+    ui_->PlaatjesPanel->move(left, kTop);
   }
 }
 

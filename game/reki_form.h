@@ -216,11 +216,16 @@ class TRekitoSpelForm : public QMainWindow {
 
   // Choosing: the notice that the level has no exercises, in place of NiveauPanel's buttons.
   void ToonGeenOpgaven();
+  // The easiest level with exercises becomes the level drawn from and shown; false when none of
+  // the playable levels has one.
+  bool KiesMakkelijksteNiveau();
   // The exercise lives in Edit1..Edit4, one number each.
   void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
   std::array<std::int32_t, 4> LeesOpgave() const;
 
-  // Playing: one operand for the step under construction; the step finished or judged.
+  // Playing: an empty step 1, as every answer starts; one operand for the step under
+  // construction; the step finished or judged.
+  void BeginAntwoord();
   void NeemOperand(QPushButton* source, Fraction value);
   void RondStapAf(QPushButton* result);
   void BeoordeelAntwoord(QObject* sender);
@@ -245,6 +250,8 @@ class TRekitoSpelForm : public QMainWindow {
   void SetRightColumnLeft(int left);
   // Number-entry events of the edits, delivered by eventFilter.
   bool NumberEntryEvent(QObject* watched, QEvent* event);
+  // The number edit being typed in is checked as if it was left.
+  void VerlaatGetalEdit();
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.

@@ -5,6 +5,7 @@
 
 #include "dialogs/message_table.h"
 #include "engine/packing.h"
+#include "game/fitted_text.h"
 #include "game/reki_form.h"
 #include "game/set_file.h"
 #include "game/wiring.h"
@@ -87,11 +88,7 @@ void TRekitoSpelForm::BerekenVolgende() {
 
 void TRekitoSpelForm::BerekeningKlaar() {
   Idle.Remove();
-  HuidigNiveau = 1;
-  while (Lijst(HuidigNiveau).empty() && HuidigNiveau < kImpossibleLevel) {
-    ++HuidigNiveau;
-  }
-  if (HuidigNiveau == kImpossibleLevel) {
+  if (!KiesMakkelijksteNiveau()) {
     ZetSpelStatus(kInvoeren);
     ToonBericht(kNotice, kMsgGeenOplossing);
     return;
@@ -102,8 +99,6 @@ void TRekitoSpelForm::BerekeningKlaar() {
   } catch (const PlatformError& error) {
     ShowErrorBox(QString::fromUtf8(error.what()));
   }
-  // The level shown is the level that the next exercise is drawn from.
-  ui_->RadioGroup1Buttons->button(HuidigNiveau - 1)->setChecked(true);
   ZetSpelStatus(kNiveauKiezen);
 }
 
@@ -131,7 +126,10 @@ bool TRekitoSpelForm::LeesSet(int k) {
     NiveauLijst[level].insert(NiveauLijst[level].end(), restored[level].begin(),
                               restored[level].end());
   }
-  ui_->ResultaatLabel->setText(QString::number(Quotum));
+  SetFittedText(ui_->ResultaatLabel, QString::number(Quotum));
+  // The level of the previous set may be empty in this one, or none at all after a set without
+  // playable exercises: the restored set is played from its own easiest level.
+  KiesMakkelijksteNiveau();
   ZetSpelStatus(kNiveauKiezen);
   return true;
 }

@@ -33,6 +33,19 @@ void TRekitoSpelForm::WireSetStorage() {
   OnClick(ui_->AndersButton, [this] { AndersButtonClick(); });
   OnClick(ui_->AndereGetallenButton, [this] { AndereGetallenButtonClick(); });
   OnTrigger(ui_->Anders1, [this] { AndereGetallenButtonClick(); });
+  // The highlighted row is the pick, whether a click or the arrow keys moved the highlight.
+  QTableWidget* grid = ui_->StringGrid1;
+  connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (row >= 0) {
+      GekozenRij = row + 1;
+    }
+  });
+  // A click beside the rows clears the highlight but keeps the pick: the pick is shown again.
+  connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [grid] {
+    if (!grid->selectionModel()->hasSelection() && grid->currentRow() >= 0) {
+      grid->selectRow(grid->currentRow());
+    }
+  });
   SetUpGrid();
 }
 

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
+#include "game/fitted_text.h"
 #include "game/reki_form.h"
 #include "game/status_table.h"
 #include "platform/guard.h"
@@ -46,8 +48,13 @@ void Apply(QObject* control, Property property, bool on) {
 }  // namespace
 
 void TRekitoSpelForm::ZetSpelStatus(int status) {
-  SpelStatus = status;
   const std::optional<std::size_t> column = StatusColumn(status);
+  // Check first, then switch: a number being typed is checked while the screen that it belongs to
+  // still shows, not from under a half-switched window when its panel goes.
+  if (column && status != kInvoeren) {
+    VerlaatGetalEdit();
+  }
+  SpelStatus = status;
   if (!column) {
     ShowPlainMessage(QStringLiteral("SpelStatus : Onjuiste Invoer: ") + QString::number(status));
     return;
@@ -85,21 +92,23 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
       }
       if (playing) {
         for (int i = 0; i < 4; ++i) {
-          pictures[i]->setText(exercise[i]->text());
+          SetFittedText(pictures[i], exercise[i]->text());
         }
-        ui_->QuotumLabel1->setText(ui_->QuotumEdit->text());
+        SetFittedText(ui_->QuotumLabel1, ui_->QuotumEdit->text());
       }
       break;
     }
     case Captions::kRandomPictures:
       for (QLabel* picture : pictures) {
-        picture->setText(QString::number(Getallen[Willekeurig.Next(kNumberCount)]));
+        SetFittedText(picture, QString::number(Getallen[Willekeurig.Next(kNumberCount)]));
       }
-      ui_->QuotumLabel1->setText(ui_->QuotumEdit->text());
+      SetFittedText(ui_->QuotumLabel1, ui_->QuotumEdit->text());
       break;
   }
   if (actions.resetGridPick) {
     GekozenRij = 1;
+    // The pick is highlighted: the row that a person sees chosen is the row restored.
+    ui_->StringGrid1->setCurrentCell(GekozenRij - 1, 0);
   }
   if (actions.levelChoice) {
     ui_->InfoPanel->setVisible(EersteNiveauKeuze);

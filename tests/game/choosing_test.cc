@@ -1,11 +1,18 @@
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
 #include <QMenu>
 #include <QRadioButton>
+#include <algorithm>
+#include <functional>
 #include <map>
 
+#include "dialogs/message_table.h"
+#include "engine/grading.h"
+#include "game/set_file.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/event_loop.h"
 
 namespace reki {
 namespace {
@@ -116,10 +123,10 @@ TEST_F(ChoosingTest, DrawWritesTheExerciseAndStartsTheClockAtZero) {
   EXPECT_EQ(Form().Lijst(1).size(), 1u);
 }
 
-TEST_F(ChoosingTest, DrawIsFromHuidigNiveauAndEveryEntryComesUp) {
+TEST_F(ChoosingTest, DrawIsFromTheChosenLevelAndEveryEntryComesUp) {
   Form().Lijst(2) = {" 1 :  1 :  1 :  1", " 2 :  2 :  2 :  2", " 3 :  3 :  3 :  3",
                      " 4 :  4 :  4 :  4"};
-  Form().HuidigNiveau = 2;  // the radio group still selects level 1
+  SelectInRadioGroup(2);
   Form().Willekeurig.Seed(7);
   std::map<QString, int> drawn;
   for (int i = 0; i < 400; ++i) {
@@ -132,8 +139,7 @@ TEST_F(ChoosingTest, DrawIsFromHuidigNiveauAndEveryEntryComesUp) {
   }
 }
 
-// After a stored set HuidigNiveau can be a level that the new set leaves empty, while the level
-// selected in the radio group has exercises. Drawing then shows the notice instead of an error.
+// A level without exercises is never drawn from: the notice shows instead of an error.
 TEST_F(ChoosingTest, DrawFromAnEmptyLevelShowsTheNoticeAndDrawsNothing) {
   Form().HuidigNiveau = 4;
   Form().Lijst(4).clear();
@@ -157,6 +163,74 @@ TEST_F(ChoosingTest, EntryThatDoesNotParseIsReportedAndChangesNothing) {
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   EXPECT_EQ(Exercise(), before);
   EXPECT_EQ(Gauge()->value(), 73);
+}
+
+// The level drawn from is always the playable level that the radio group (and so the menu) shows:
+// after a set without any playable exercise and a restored set, and when the level shown has no
+// exercises, in which case nothing is drawn.
+TEST_F(ChoosingTest, DrawIsAlwaysFromTheLevelShown) {
+  SetFile(QDir(ConfigDir()).filePath("Rekiplus.ini"))
+      .Store({kDefaultNumbers, 30, GradeSet(kDefaultNumbers, 30)});
+  Control<QPushButton>("AndereGetallenButton")->click();  // fills the grid
+  Control<QPushButton>("AndersButton")->click();
+
+  struct Road {
+    const char* name;
+    std::function<void()> restore;
+  };
+  const Road roads[] = {
+      {"the built-in set computed again",
+       [this] {
+         Control<QLineEdit>("QuotumEdit")->setText("24");
+         DialogScript script({Click("OKButton")});
+         Button("BerekenButton")->click();
+         EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgAlBerekend, false)});
+       }},
+      {"a stored set from the grid",
+       [this] {
+         Button("AnnuleerButton")->click();
+         Form().GekozenRij = 2;
+         Button("SelecteerButton")->click();
+         EXPECT_EQ(Form().Quotum, 30);
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    // No exercise of 1..10 reaches 971: no playable level.
+    Form().ZetSpelStatus(kNiveauKiezen);
+    Form().ZetSpelStatus(kInvoeren);
+    Control<QLineEdit>("QuotumEdit")->setText("971");
+    {
+      DialogScript script({Click("OKButton")});
+      Button("BerekenButton")->click();
+      ASSERT_TRUE(testing::RunEventLoopUntil([this] { return !Form().Idle.Installed(); }));
+      ASSERT_EQ(script.Seen(), QStringList{MessageText(kMsgGeenOplossing, false)});
+    }
+    road.restore();
+    ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
+    const int shown = SelectedLevel();
+    EXPECT_FALSE(Form().Lijst(shown).empty());
+    EXPECT_TRUE(ButtonsShown());
+    Control<QAction>("OpgaveKiezen1")->trigger();
+    ASSERT_EQ(Form().SpelStatus, kOpgaveMaken);
+    const QStringList numbers = Exercise();
+    const std::string drawn =
+        OpgaveTekst(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    const std::vector<std::string>& level = Form().Lijst(shown);
+    EXPECT_NE(std::find(level.begin(), level.end(), drawn), level.end())
+        << "'" << drawn << "' is not in level " << shown;
+  }
+
+  // A level shown without exercises: the menu's "Opgave kiezen" draws nothing.
+  Form().ZetSpelStatus(kNiveauKiezen);
+  Form().Lijst(3).clear();
+  SelectInRadioGroup(3);
+  ASSERT_TRUE(NoticeShown());
+  const QStringList before = Exercise();
+  Control<QAction>("OpgaveKiezen1")->trigger();
+  EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
+  EXPECT_EQ(Exercise(), before);
+  EXPECT_TRUE(NoticeShown());
 }
 
 }  // namespace

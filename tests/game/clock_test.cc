@@ -1,8 +1,17 @@
+#include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "dialogs/message_table.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -145,6 +154,106 @@ TEST_F(ClockTest, PictureLabelsHaveTheirPlacesAndColours) {
     EXPECT_EQ(label->geometry(), picture.geometry) << picture.name;
     EXPECT_EQ(label->palette().color(QPalette::WindowText), picture.colour) << picture.name;
     EXPECT_EQ(label->alignment(), Qt::AlignCenter) << picture.name;
+  }
+}
+
+// Every number of the pictures, the calculator and the bottom strip shows whole and large, at both
+// sizes of the window and with targets of one to three digits.
+TEST_F(ClockTest, EveryNumberShowsWholeAtBothSizes) {
+  Form().Getallen = {90, 91, 92, 93, 94, 95, 96, 97, 98, 99};  // two digits in every corner
+  const auto expectWhole = [this](const char* panelName) {
+    for (QWidget* control : Control<QWidget>(panelName)->findChildren<QWidget*>()) {
+      EXPECT_EQ(testing::TextOverflow(control), 0)
+          << testing::Describe(control).toStdString() << " in " << panelName;
+    }
+  };
+  for (const char* target : {"24", "100", "997"}) {
+    for (const char* size : {"Normaal1", "Groot1"}) {
+      SCOPED_TRACE(std::string(target) + " " + size);
+      Control<QAction>(size)->trigger();
+      Form().ZetSpelStatus(kNiveauKiezen);
+      Form().ZetSpelStatus(kInvoeren);
+      Control<QLineEdit>("QuotumEdit")->setText(target);
+      Form().ZetSpelStatus(kInvoeren);  // the pictures take the target
+      for (int corner = 0; corner < 4; ++corner) {
+        TickPictures();
+      }
+      EXPECT_EQ(Control<QLabel>("QuotumLabel1")->text(), target);
+      expectWhole("PlaatjesPanel");
+
+      Form().ZetSpelStatus(kNiveauKiezen);
+      StartExercise("90 : 97 : 98 : 99");
+      expectWhole("PlaatjesPanel");
+      expectWhole("RekenPanel");
+      expectWhole("StatusPanel");
+      EXPECT_GE(QFontInfo(Control<QLabel>("QuotumLabel1")->font()).pixelSize(), 48);
+      for (const char* corner : {"PlaatjeLabel1", "PlaatjeLabel4"}) {
+        EXPECT_GE(QFontInfo(Control<QLabel>(corner)->font()).pixelSize(), 36) << corner;
+      }
+      Form().ZetSpelStatus(kOplossingTonen);
+      expectWhole("AntwoordPanel");
+    }
+  }
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it: 1 for equal
+// colours, 21 for black on white; 4.5 is the least for normal text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The percentage text of both gauges can be read at every value: over the filled part as well as
+// over the rest, its best pixel stands out from the bar behind it as normal text must.
+TEST_F(ClockTest, GaugeTextCanBeReadOverTheFillAndOverTheRest) {
+  Form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+  struct Gauge {
+    const char* name;
+    int status;  // shows it
+  };
+  for (const Gauge& shown : {Gauge{"TijdGauge", kOpgaveMaken}, Gauge{"WachtGauge", kBerekenen}}) {
+    Form().ZetSpelStatus(kNiveauKiezen);
+    Form().ZetSpelStatus(shown.status);
+    QProgressBar* gauge = Control<QProgressBar>(shown.name);
+    for (const int percent : {0, 30, 50, 70, 100}) {
+      SCOPED_TRACE(std::string(shown.name) + " at " + std::to_string(percent) + "%");
+      gauge->setValue(gauge->maximum() * percent / 100);
+      const QImage image = gauge->grab().toImage();
+      const int textWidth = QFontMetrics(gauge->font()).horizontalAdvance(gauge->text());
+      const int left = (gauge->width() - textWidth) / 2;
+      // Per column of the text, the bar behind it is read just inside the border.
+      double overFill = 0;
+      double overRest = 0;
+      int fillColumns = 0;
+      int restColumns = 0;
+      for (int x = left; x < left + textWidth; ++x) {
+        const QColor bar = image.pixelColor(x, 1);
+        const bool filled = bar.blue() > 128 && bar.red() < 128 && bar.green() < 128;
+        double best = 0;
+        for (int y = 2; y < image.height() - 2; ++y) {
+          best = std::max(best, Contrast(image.pixelColor(x, y), bar));
+        }
+        double& region = filled ? overFill : overRest;
+        region = std::max(region, best);
+        ++(filled ? fillColumns : restColumns);
+      }
+      if (fillColumns > 2) {
+        EXPECT_GE(overFill, 4.5) << "over the fill";
+      }
+      if (restColumns > 2) {
+        EXPECT_GE(overRest, 4.5) << "over the rest";
+      }
+    }
   }
 }
 

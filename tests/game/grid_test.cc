@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "dialogs/message_table.h"
 #include "game/set_file.h"
@@ -44,6 +47,16 @@ class GridTest : public testing::GameTest {
   }
 
   QString Cell(int r, int column) { return Grid()->item(r - 1, column)->text(); }
+
+  // The rows that the grid highlights, counted as the picks count them.
+  std::vector<int> HighlightedRows() {
+    std::vector<int> rows;
+    for (const QModelIndex& index : Grid()->selectionModel()->selectedRows()) {
+      rows.push_back(index.row() + 1);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
 };
 
 TEST_F(GridTest, WithoutStoredSetsOnlyTheDefaultSetIsListed) {
@@ -126,6 +139,44 @@ TEST_F(GridTest, AndereGetallenTwiceGoesFromTheGridToEntering) {
   EXPECT_EQ(Form().SpelStatus, kSetKiezen);
   Control<QAction>("Anders1")->trigger();
   EXPECT_EQ(Form().SpelStatus, kInvoeren);
+}
+
+// "Selecteer spel" restores the highlighted row, however the highlight got there: a click, the
+// arrow keys, or the grid opened again (which highlights and picks row 1, the default set).
+TEST_F(GridTest, SelecteerRestoresTheHighlightedRow) {
+  StoreSets(3);  // rows 2, 3 and 4: the targets 30, 31 and 32
+  OpenGrid();
+  QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, RowCenter(2));
+  QTest::keyClick(Grid(), Qt::Key_Down);
+  EXPECT_EQ(HighlightedRows(), std::vector<int>{3});
+  Control<QPushButton>("SelecteerButton")->click();
+  EXPECT_EQ(Form().Quotum, 31);
+
+  struct Reopening {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Reopening reopenings[] = {
+      {"from the level choice",
+       [this] {
+         Form().ZetSpelStatus(kNiveauKiezen);
+         OpenGrid();
+       }},
+      {"by cancelling the entry of a new set",
+       [this] { Control<QPushButton>("AnnuleerButton")->click(); }},
+  };
+  for (const Reopening& reopening : reopenings) {
+    SCOPED_TRACE(reopening.name);
+    Form().ZetSpelStatus(kNiveauKiezen);
+    OpenGrid();
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, RowCenter(4));
+    Control<QPushButton>("AndersButton")->click();  // on to entering a new set
+    reopening.open();
+    ASSERT_EQ(Form().SpelStatus, kSetKiezen);
+    EXPECT_EQ(HighlightedRows(), std::vector<int>{1});
+    Control<QPushButton>("SelecteerButton")->click();
+    EXPECT_EQ(Form().Quotum, 24);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,44 @@ TEST_F(NumberEntryTest, ComputingRefusesATargetTheEditDoesNotShow) {
     EXPECT_EQ(Form().SpelStatus, kInvoeren);
     EXPECT_EQ(Target()->text(), "24");
     EXPECT_FALSE(Form().Idle.Installed());
+  }
+}
+
+// "Annuleren" while a number is being typed checks that number first, over the entry screen it is
+// about, and only then opens the grid; each refusal gives its one message.
+TEST_F(NumberEntryTest, CancelChecksTheTypedNumberBeforeTheWindowSwitches) {
+  const EntryCase cases[] = {
+      {"7a", kMsgGetalVergeten, "3", 3},
+      {"150", kMsgGetalBuitenBereik, "", 3},
+      {"77", -1, "77", 77},
+  };
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Form().ZetSpelStatus(kInvoeren);
+    Form().Getallen = kDefaultNumbers;
+    Edit(3)->setText("3");
+    ShowActive();
+    Edit(3)->setFocus(Qt::MouseFocusReason);
+    Edit(3)->clear();
+    QTest::keyClicks(Edit(3), c.typed);
+    bool entryShown = false;
+    bool gridShown = true;
+    int status = 0;
+    DialogScript script({testing::DialogStep{"OKButton", [&] {
+                                               entryShown = Shown("AanmaakPanel");
+                                               gridShown = Shown("GridPanel");
+                                               status = Form().SpelStatus;
+                                             }}});
+    Control<QAction>("Annuleren1")->trigger();
+    EXPECT_EQ(script.Seen(), c.message < 0 ? QStringList() : QStringList{Message(c.message)});
+    if (c.message >= 0) {
+      EXPECT_TRUE(entryShown);
+      EXPECT_FALSE(gridShown);
+      EXPECT_EQ(status, kInvoeren);
+    }
+    EXPECT_EQ(Form().SpelStatus, kSetKiezen);
+    EXPECT_EQ(Edit(3)->text(), c.shown);
+    EXPECT_EQ(Form().Getallen[2], c.stored);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/message_table.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -133,6 +134,10 @@ const std::initializer_list<const char*> kRight = {
 const std::initializer_list<const char*> kWrong = {
     "G1", "PlusButton", "G2", "R1", "PlusButton", "G3", "R2", "PlusButton", "G4"};  // 10
 
+// Step 3 with its two operands, 6 and 4, and no operation yet.
+const std::initializer_list<const char*> kNoOperation = {"G1",         "PlusButton", "G2", "R1",
+                                                         "PlusButton", "G3",         "R2", "G4"};
+
 const Road kRoads[] = {
     {"RightJa", kRight, "JaButton", kMsgAntwoordGoed, kOplossingTonen, 1, 0},
     {"RightNee", kRight, "NeeButton", kMsgAntwoordGoed, kNiveauKiezen, 1, 0},
@@ -247,6 +252,64 @@ TEST_F(PlayingTest, TerugRestartsTheAnswerThenLeadsBackToTheLevelChoice) {
   Press({"FoutButton"});
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   EXPECT_EQ(Form().FoutAantal, 1);
+}
+
+// Once an exercise is over (its solutions listed after a wrong answer, or the clock ran out with
+// step 3 waiting for its operation) an operation button judges nothing: no point from the listed
+// solutions, no exercise counted twice, and no sign carried into the next exercise.
+TEST_F(PlayingTest, AnOperationAfterTheExerciseIsOverJudgesNothing) {
+  struct Ending {
+    const char* name;
+    std::initializer_list<const char*> clicks;
+    int ticks;
+    const char* answer;
+    int message;
+  };
+  const Ending endings[] = {
+      {"wrong answer and Ja", kWrong, 0, "JaButton", kMsgAntwoordFout},
+      {"clock ran out", kNoOperation, 120, "OKButton", kMsgTijdVerstreken},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    Form().ZetSpelStatus(kNiveauKiezen);
+    const int goed = Form().GoedAantal;
+    const int fout = Form().FoutAantal;
+    StartExercise(" 1 :  2 :  3 :  4");
+    {
+      DialogScript script({Click(ending.answer)});
+      Press(ending.clicks);
+      TickClock(ending.ticks);
+      ASSERT_EQ(Form().SpelStatus, kOplossingTonen);
+      Press({"MaalButton", "PlusButton"});  // 6 x 4 would be right
+      EXPECT_EQ(script.Seen(), QStringList{Message(ending.message)});
+    }
+    EXPECT_EQ(Form().SpelStatus, kOplossingTonen);
+    EXPECT_EQ(Form().GoedAantal, goed);
+    EXPECT_EQ(Form().FoutAantal, fout + 1);
+    EXPECT_EQ(Caption("R3"), "");
+
+    // Back at the level choice an operation writes nothing either, and the next exercise starts
+    // with an empty step: its first two numbers make no step.
+    Press({"FoutButton", "DeelButton"});
+    ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
+    EXPECT_EQ(Caption("R1"), "");
+    StartExercise(" 1 :  2 :  3 :  4");
+    Press({"G1", "G2"});
+    EXPECT_EQ(Caption("R1"), "1 2");
+    EXPECT_EQ(Form().StapNummer, 1);
+    EXPECT_FALSE(Form().OperatieGekozen);
+  }
+}
+
+// A step with large or fractional numbers still shows whole on its button.
+TEST_F(PlayingTest, LongStepsShowWholeOnTheirButtons) {
+  StartExercise("99 : 97 : 98 : 97");
+  Press({"G1", "DeelButton", "G2", "R1", "MinButton", "G3", "R2", "MaalButton"});
+  ASSERT_EQ(Caption("R2"), "99/97 - 98 = -9407/9");
+  for (const char* result : {"R1", "R2", "R3"}) {
+    EXPECT_EQ(testing::TextOverflow(Button(result)), 0)
+        << testing::Describe(Button(result)).toStdString();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A soak of the real window: thousands of random but legal user actions, with the game's
 // invariants checked after every one. Deterministic by seed, so a failure can be replayed:
 //   REKIPLUS_SOAK_SEED=n REKIPLUS_SOAK_ACTIONS=m build/tests/game/game_test --gtest_filter='Soak*'
+// The suite runs a short default; tests/game/long_soak.sh runs 100,000 actions for several seeds.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,17 +18,20 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <random>
 #include <sstream>
 
 #include "dialogs/message_table.h"
+#include "engine/grading.h"
 #include "engine/solver.h"
 #include "game/keyboard.h"
 #include "game/status_table.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -129,8 +134,10 @@ class SoakTest : public testing::GameTest {
     return text;
   }
 
-  // A pupil who knows the answer: the solver's first solution, clicked in step by step.
-  QString PlayRightAnswer() {
+  // A pupil who knows the answer, or nearly: the solver's first solution clicked in step by step,
+  // for a wrong answer with another operation in its last step. After a wrong answer the right
+  // operation is one press away, also once the exercise is over.
+  QString PlayAnswer(bool right) {
     std::array<std::int32_t, 4> n{};
     const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 4; ++i) {
@@ -140,14 +147,21 @@ class SoakTest : public testing::GameTest {
     if (solved.lines.empty())
       return "no solution to play";
     Control<QPushButton>("FoutButton")->click();  // start the answer afresh
-    for (const auto& [left, op, right] : StepsOf(solved.lines.front())) {
+    std::vector<Step> steps = StepsOf(solved.lines.front());
+    static const std::string kOperations = "+-x:";
+    if (!right) {
+      const std::size_t other = (kOperations.find(steps.back().op) + 1 + Draw(3)) % 4;
+      steps.back().op = kOperations[other];
+    }
+    for (const auto& [left, op, rightOperand] : steps) {
       ClickOperand(left);
       const std::map<char, const char*> operations = {
           {'+', "PlusButton"}, {'-', "MinButton"}, {'x', "MaalButton"}, {':', "DeelButton"}};
       QTest::mouseClick(Control<QPushButton>(operations.at(op)), Qt::LeftButton);
-      ClickOperand(right);
+      ClickOperand(rightOperand);
     }
-    return "right answer " + QString::fromStdString(solved.lines.front());
+    return (right ? "right answer " : "wrong last step of ") +
+           QString::fromStdString(solved.lines.front());
   }
 
   // The same pupil at the keyboard: numbers typed, "=" for an intermediate result. A step ends
@@ -302,7 +316,7 @@ class SoakTest : public testing::GameTest {
   QString Act() {
     Form().activateWindow();
     if (Form().SpelStatus == kOpgaveMaken && Draw(6) == 0) {
-      return PlayRightAnswer();
+      return PlayAnswer(Draw(3) != 0);
     }
     switch (Draw(8)) {
       case 0:
@@ -440,6 +454,70 @@ class SoakTest : public testing::GameTest {
     goed_ = form.GoedAantal;
     fout_ = form.FoutAantal;
     CheckStepState();
+    CheckExercise();
+    CheckWhatAPersonSees();
+    CheckGridPick();
+  }
+
+  // A new exercise comes from the playable level that the radio group shows and is in its list;
+  // from its draw to the next, the score rises by one at most: one exercise is right or wrong.
+  void CheckExercise() {
+    TRekitoSpelForm& form = Form();
+    if (form.SpelStatus == kOpgaveMaken && previousStatus_ != kOpgaveMaken) {
+      ++exercises_;
+      const int shown = Control<QButtonGroup>("RadioGroup1Buttons")->checkedId() + 1;
+      EXPECT_TRUE(shown >= 1 && shown < kImpossibleLevel) << shown;
+      EXPECT_EQ(form.HuidigNiveau, shown) << "drawn from another level than the one shown";
+      std::array<std::int32_t, 4> n{};
+      const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+      for (int i = 0; i < 4; ++i) {
+        n[i] = Control<QLineEdit>(edits[i])->text().toInt();
+      }
+      const std::string entry = OpgaveTekst(n[0], n[1], n[2], n[3]);
+      if (shown >= 1 && shown < kImpossibleLevel) {
+        const std::vector<std::string>& level = form.Lijst(shown);
+        EXPECT_NE(std::find(level.begin(), level.end(), entry), level.end())
+            << "'" << entry << "' is not in level " << shown;
+      }
+      scoreAtDraw_ = form.GoedAantal + form.FoutAantal;
+    }
+    EXPECT_LE(form.GoedAantal + form.FoutAantal, scoreAtDraw_ + 1)
+        << "one exercise counted more than once";
+    previousStatus_ = form.SpelStatus;
+  }
+
+  // Every control that a person can click lies uncovered, and every label, button and edit that
+  // the game writes shows its whole text. The edits in which a person types show what was typed.
+  void CheckWhatAPersonSees() {
+    for (QWidget* control : Form().findChildren<QWidget*>()) {
+      if (!control->isVisible() || control->objectName().startsWith("qt_")) {
+        continue;
+      }
+      const bool clickable = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                             qobject_cast<QLineEdit*>(control) != nullptr ||
+                             qobject_cast<QAbstractItemView*>(control) != nullptr;
+      if (clickable && control->isEnabled()) {
+        const QWidget* cover = testing::CoveredBy(control);
+        EXPECT_EQ(cover, nullptr) << testing::Describe(control).toStdString() << " lies under "
+                                  << (cover ? cover->objectName().toStdString() : "");
+      }
+      const bool typedIn =
+          control->objectName() == "QuotumEdit" || control->objectName().startsWith("GetalEdit");
+      if (!typedIn) {
+        EXPECT_EQ(testing::TextOverflow(control), 0)
+            << testing::Describe(control).toStdString() << " does not show whole";
+      }
+    }
+  }
+
+  // In the grid the highlighted row is the row that "Selecteer spel" restores.
+  void CheckGridPick() {
+    if (Form().SpelStatus != kSetKiezen)
+      return;
+    auto* grid = Control<QTableWidget>("StringGrid1");
+    EXPECT_EQ(grid->currentRow() + 1, Form().GekozenRij);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(grid->currentRow(), {}))
+        << "row " << Form().GekozenRij << " picked, not highlighted";
   }
 
   // In an exercise every operand taken is a disabled number button or a used result button.
@@ -466,6 +544,9 @@ class SoakTest : public testing::GameTest {
   std::mt19937 random_;
   int goed_ = 0;
   int fout_ = 0;
+  int previousStatus_ = 0;
+  int scoreAtDraw_ = 0;
+  int exercises_ = 0;
 };
 
 TEST_F(SoakTest, RandomUserActionsKeepTheGameConsistent) {
@@ -504,9 +585,9 @@ TEST_F(SoakTest, RandomUserActionsKeepTheGameConsistent) {
     visited.append(QStringLiteral("%1: %2").arg(status).arg(count));
   }
   std::printf(
-      "soak: seed %d, %d actions, %d dialogs answered, score %d right / %d shown; "
-      "actions ending in status %s\n",
-      seed, actions, answerer.answered, Form().GoedAantal, Form().FoutAantal,
+      "soak: seed %d, %d actions, %d dialogs answered, %d exercises drawn, score %d right / %d "
+      "shown; actions ending in status %s\n",
+      seed, actions, answerer.answered, exercises_, Form().GoedAantal, Form().FoutAantal,
       qPrintable(visited.join(", ")));
 }
 

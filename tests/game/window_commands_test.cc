@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include "dialogs/message_table.h"
 #include "platform/application.h"
@@ -8,6 +9,7 @@
 #include "platform/guard.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -116,6 +118,31 @@ TEST_F(WindowCommandsTest, SecondMessageOpensOnTopAndEachCallerGetsItsOwnAnswer)
   EXPECT_TRUE(jaNeeStillShown);
   EXPECT_FALSE(closedDuringSecond);
   EXPECT_TRUE(Form().BerichtGesloten);
+}
+
+// A size change during an exercise leaves the pictures in the left column: nothing lies over the
+// calculator, and a click where the pupil sees a number button takes that number.
+TEST_F(WindowCommandsTest, SizeChangeDuringAnExerciseKeepsTheCalculatorUsable) {
+  Form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+  Form().Lijst(1) = {" 1 :  2 :  3 :  4"};
+  Control<QPushButton>("OpgaveSelectButton")->click();
+  ASSERT_EQ(Form().SpelStatus, kOpgaveMaken);
+  for (const char* size : {"Groot1", "Normaal1"}) {
+    SCOPED_TRACE(size);
+    Control<QAction>(size)->trigger();
+    EXPECT_EQ(Control<QWidget>("PlaatjesPanel")->x(), 5);
+    for (QPushButton* button : Control<QWidget>("RekenPanel")->findChildren<QPushButton*>()) {
+      const QWidget* cover = testing::CoveredBy(button);
+      EXPECT_EQ(cover, nullptr) << button->objectName().toStdString() << " lies under "
+                                << (cover ? cover->objectName().toStdString() : "");
+    }
+    QPushButton* g1 = Control<QPushButton>("G1");
+    QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {},
+                      g1->mapTo(&Form(), g1->rect().center()));
+    EXPECT_EQ(Control<QPushButton>("R1")->text(), "1 ");
+    Control<QPushButton>("FoutButton")->click();
+  }
 }
 
 TEST(ErrorGuardTest, ShowsTheErrorWithTheApplicationTitleAndGoesOn) {

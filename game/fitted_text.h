@@ -1,0 +1,16 @@
+// Captions of controls whose size is fixed by the form: a number of three digits or a long step
+// must still show whole. The caption keeps the font that the form gives it when it fits, and
+// otherwise takes the largest smaller pixel size at which it fits the control's width.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+
+namespace reki {
+
+void SetFittedText(QLabel* label, const QString& text);
+void SetFittedText(QAbstractButton* button, const QString& text);
+
+}  // namespace reki

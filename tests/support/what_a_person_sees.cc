@@ -1,0 +1,97 @@
+#include "tests/support/what_a_person_sees.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace reki::testing {
+namespace {
+
+// A line edit keeps this many pixels between its frame and its text on either side.
+constexpr int kLineEditTextMargin = 2;
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(u'\n')) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  return widest;
+}
+
+int LabelRoom(const QLabel* label) {
+  return label->contentsRect().width() - 2 * label->margin();
+}
+
+int ButtonRoom(QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  const QStyle::SubElement contents =
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+  return button->style()->subElementRect(contents, &option, button).width();
+}
+
+int EditRoom(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * kLineEditTextMargin;
+}
+
+}  // namespace
+
+QWidget* CoveredBy(QWidget* control) {
+  QWidget* window = control->window();
+  const QPoint centre = control->mapTo(window, control->rect().center());
+  QWidget* reached = window->childAt(centre);
+  if (reached == control || (reached != nullptr && control->isAncestorOf(reached))) {
+    return nullptr;
+  }
+  return reached != nullptr ? reached : window;
+}
+
+int TextOverflow(QWidget* control) {
+  const QFontMetrics metrics(control->font());
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text())) {
+      return 0;
+    }
+    return std::max(0, WidestLine(metrics, label->text()) - LabelRoom(label));
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    QString text = button->text();
+    text.remove(u'&');
+    return text.isEmpty() ? 0 : std::max(0, WidestLine(metrics, text) - ButtonRoom(button));
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    const QString text = edit->displayText();
+    return text.isEmpty() ? 0 : std::max(0, metrics.horizontalAdvance(text) - EditRoom(edit));
+  }
+  return 0;
+}
+
+QString Describe(QWidget* control) {
+  QString text;
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    text = label->text();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    text = button->text();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    text = edit->text();
+  }
+  return QStringLiteral("%1 %2 \"%3\"")
+      .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(), text);
+}
+
+}  // namespace reki::testing

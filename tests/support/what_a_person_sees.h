@@ -1,0 +1,22 @@
+// What a person sees of a control in the main window: whether something else lies over it, so
+// that a click on it reaches another widget, and whether its text shows whole.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace reki::testing {
+
+// The widget that a click at the middle of control reaches, if it is neither control nor a part
+// of it (a list's viewport); nullptr when nothing covers the control.
+QWidget* CoveredBy(QWidget* control);
+
+// How many pixels the text of a label, push or radio button or line edit needs beyond the width
+// that the control gives it, in the control's font; 0 when the text shows whole.
+int TextOverflow(QWidget* control);
+
+// The control's class, name and text, for a failure message.
+QString Describe(QWidget* control);
+
+}  // namespace reki::testing
