@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <initializer_list>
 #include <string>
 
@@ -15,9 +16,11 @@ namespace reki::testing {
 
 class PlayTest : public GameTest {
  protected:
-  // Makes entry the only exercise of level 1 and draws it with "Opgave kiezen".
+  // Makes entry the only exercise of level 1, shows level 1 as chosen and draws it with
+  // "Opgave kiezen".
   void StartExercise(const std::string& entry) {
     Form().Lijst(1) = {entry};
+    Control<QRadioButton>("RadioGroup1_0")->setChecked(true);
     Form().HuidigNiveau = 1;
     Button("OpgaveSelectButton")->click();
     ASSERT_EQ(Form().SpelStatus, 30);
