@@ -1,12 +1,16 @@
 #include "cli/rekicalc_app.h"
 
 #include <CLI/CLI.hpp>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <regex>
 
 #include "cli/advice_output.h"
 #include "cli/arguments.h"
 #include "cli/graded_output.h"
+#include "cli/messages.h"
 #include "cli/stored_sets.h"
 #include "cli/worksheet_pdf.h"
 #include "engine/advisor.h"
@@ -15,6 +19,7 @@
 #include "engine/solver.h"
 #include "engine/worksheet.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 
 #ifndef REKIPLUS_VERSION
 #define REKIPLUS_VERSION "unknown"
@@ -59,10 +64,88 @@ void AddJsonFlag(CLI::App& command, Options& options) {
   command.add_flag("--json", options.json, "uitvoer als JSON");
 }
 
-// Every refusal and failure is one line on stderr.
-int Report(std::ostream& err, const std::exception& error, int status) {
-  err << "rekicalc: " << error.what() << '\n';
+// Every refusal and failure is one line on stderr; what came from outside (an argument, a path)
+// cannot break it or act on the terminal.
+int Report(std::ostream& err, const std::string& message, int status) {
+  err << "rekicalc: " << Printable(message) << '\n';
   return status;
+}
+
+int Report(std::ostream& err, const std::exception& error, int status) {
+  return Report(err, error.what(), status);
+}
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// By the error's type: an error of a command carries the command's name instead of its own.
+template <class Error>
+bool Is(const CLI::ParseError& error) {
+  return dynamic_cast<const Error*>(&error) != nullptr;
+}
+
+// The Dutch for what the command-line parser refused. Its own messages are English; the names and
+// values in them are taken out by the messages' fixed forms. Anything else gets a general line.
+std::string DutchParseMessage(const CLI::ParseError& error, const CLI::App& app,
+                              const std::string& commands) {
+  const std::string message = error.what();
+  std::smatch match;
+  const auto matches = [&message, &match](const char* pattern) {
+    return std::regex_match(message, match, std::regex(pattern));
+  };
+  if (Is<CLI::RequiredError>(error)) {
+    if (matches("A subcommand is required")) {
+      return "geef een opdracht: " + commands + " (zie --help)";
+    }
+    if (matches("(.+) is required")) {
+      if (match[1] == "numbers") {
+        return "de getallen ontbreken (zie --help)";
+      }
+      if (match[1] == "set") {
+        return "het nummer van de set ontbreekt (zie --help)";
+      }
+      return Quoted(match[1]) + " ontbreekt (zie --help)";
+    }
+  } else if (Is<CLI::ArgumentMismatch>(error)) {
+    if (matches("(\\S+): (\\d+) required (\\S+) missing")) {
+      return "bij " + match[1].str() + " hoort een waarde (" + match[3].str() + ")";
+    }
+    if (matches("(\\S+): At .*") || matches(".* arguments to (\\S+), got .*")) {
+      return "verkeerd aantal waarden bij " + match[1].str() + " (zie --help)";
+    }
+  } else if (Is<CLI::ConversionError>(error)) {
+    if (matches("Could not convert: (\\S+) = ([\\s\\S]*)")) {
+      return match[1].str() + " neemt geen waarde, ook niet " + Quoted(match[2]);
+    }
+    if (matches("(\\S+): .*")) {
+      return match[1].str() + " neemt geen waarde";
+    }
+  } else if (Is<CLI::ExcludesError>(error)) {
+    if (matches("(\\S+) excludes (\\S+)")) {
+      return match[1].str() + " en " + match[2].str() + " gaan niet samen: kies er één";
+    }
+  } else if (Is<CLI::RequiresError>(error)) {
+    if (matches("(\\S+) requires (\\S+)")) {
+      return match[1].str() + " kan alleen samen met " + match[2].str();
+    }
+  } else if (Is<CLI::ExtrasError>(error)) {
+    const std::vector<std::string> extras = app.remaining(true);
+    if (extras.size() == 1) {
+      const bool option = extras[0].size() > 1 && extras[0][0] == '-' &&
+                          !(extras[0][1] >= '0' && extras[0][1] <= '9');
+      return (option ? "onbekende optie " : "onverwacht argument ") + Quoted(extras[0]) +
+             " (zie --help)";
+    }
+    if (!extras.empty()) {
+      std::string list;
+      for (const std::string& extra : extras) {
+        list += (list.empty() ? "" : ", ") + Quoted(extra);
+      }
+      return "onverwachte argumenten " + list + " (zie --help)";
+    }
+  }
+  return "de opdrachtregel klopt niet (zie --help)";
 }
 
 int Solve(const Options& options, std::ostream& out) {
@@ -178,12 +261,22 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
                      " bij resultaat " + std::to_string(request.target) + " maar " +
                      std::to_string(available) + (available == 1 ? " opgave" : " opgaven"));
   }
-  const Worksheet sheet = MakeWorksheet(request);
-  if (!WriteWorksheetPdf(sheet, options.output)) {
-    throw WorkError("kan werkblad niet schrijven naar '" + options.output + "'");
+  if (options.output.empty()) {
+    throw UsageError("geef een bestandsnaam voor het werkblad (--output)");
   }
-  out << "Werkblad " << options.output << ": " << sheet.exercises.size() << " opgaven, seed "
-      << sheet.seed << '\n';
+  const Worksheet sheet = MakeWorksheet(request);
+  const std::optional<std::string> pdf = WorksheetPdf(sheet);
+  if (!pdf) {
+    throw WorkError("kan werkblad '" + options.output + "' niet maken");
+  }
+  // Written beside the target and checked before it takes the target's place: a failure leaves
+  // no broken file and whatever was there before.
+  if (const std::optional<FileFault> fault = ReplaceFile(options.output, *pdf)) {
+    throw WorkError("kan werkblad niet schrijven naar '" + options.output +
+                    "': " + FaultText(*fault));
+  }
+  out << "Werkblad " << Printable(options.output) << ": " << sheet.exercises.size()
+      << " opgaven, seed " << sheet.seed << '\n';
   return kExitOk;
 }
 
@@ -293,13 +386,23 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    return Report(err, e, kExitUsage);
+    return Report(err, DutchParseMessage(e, app, commands), kExitUsage);
   } catch (const UsageError& e) {
     return Report(err, e, kExitUsage);
   } catch (const WorkError& e) {
     return Report(err, e, kExitFailure);
+  } catch (const SetFileReadError& e) {
+    return Report(
+        err,
+        "kan setbestand " + Quoted(e.Path().toStdString()) + " niet lezen: " + FaultText(e.Fault()),
+        kExitFailure);
   } catch (const PlatformError& e) {
     return Report(err, e, kExitFailure);
+  } catch (const std::bad_alloc&) {
+    return Report(err, "onvoldoende geheugen", kExitFailure);
+  } catch (const std::exception& e) {
+    // Never an abort: whatever else went wrong is a failure of the work, on one line.
+    return Report(err, std::string("onverwachte fout: ") + e.what(), kExitFailure);
   }
 }
 
