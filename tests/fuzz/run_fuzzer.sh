@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a fuzz target for a number of seconds, starting from its committed seed corpus, which it
-# never changes. New inputs go to the corpus folder REKI_FUZZ_CORPUS when it is set (./dev.sh fuzz
+# Runs a fuzz target for a number of seconds (0: no time limit, for a run that a -runs option
+# ends), starting from its committed seed corpus, which it never changes. New inputs go to the corpus folder REKI_FUZZ_CORPUS when it is set (./dev.sh fuzz
 # keeps one per target in build-fuzz), else to a temporary one, so that the short runs of the
 # tests start from the seeds alone every time. An input that fails is kept in findings/ of the
 # current folder, and the run fails. Leak reports of other libraries that are known to be
@@ -13,6 +13,8 @@ seconds=$3
 shift 3
 name=$(basename "$fuzzer")
 export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp
+# Qt seeds its hash tables at random; a fixed seed keeps a run with -seed=N the same every time.
+export QT_HASH_SEED=${QT_HASH_SEED:-0}
 # Absolute paths: a target may change its current folder.
 findings=$PWD/findings
 mkdir -p "$findings"
