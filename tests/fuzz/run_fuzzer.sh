@@ -24,5 +24,15 @@ else
   corpus=$(mktemp -d)
   trap 'rm -rf "$corpus"' EXIT
 fi
-"$fuzzer" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+# A run with a fixed seed (-seed=N) is meant to try the same inputs every time. libFuzzer also
+# learns from the values that the target compares, addresses among them, so the address space is
+# not laid out at random for such a run, and the corpus folder is not read again during it.
+launcher=()
+if printf '%s\n' "$@" | grep -q '^-seed='; then
+  if setarch "$(uname -m)" -R true 2>/dev/null; then
+    launcher=(setarch "$(uname -m)" -R)
+  fi
+  set -- -reload=0 "$@"
+fi
+"${launcher[@]}" "$fuzzer" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
   -artifact_prefix="$findings/$name-" "$@" "$corpus" "$seeds"
