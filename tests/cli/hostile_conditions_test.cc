@@ -250,6 +250,25 @@ TEST_F(RekicalcHostileTest, WorksheetNeedsNoDesktopPlatform) {
   }
 }
 
+// No platform at all, as where Qt's platform plugins are not installed (here: a copy of the program
+// whose qt.conf points Qt to an empty plugin folder): one line and the failure status, no file.
+TEST_F(RekicalcHostileTest, WorksheetWithoutAnyPlatformIsOneLineAndStatusOne) {
+  fs::copy_file(REKICALC_PATH, Path("rekicalc"));
+  std::ofstream(Path("qt.conf")) << "[Paths]\nPlugins=" << Path("no-plugins") << "\n";
+  QProcess rekicalc;
+  QStringList args;
+  for (const std::string& arg : Worksheet(Path("werkblad.pdf"))) {
+    args << QString::fromStdString(arg);
+  }
+  rekicalc.start(QString::fromStdString(Path("rekicalc")), args);
+  ASSERT_TRUE(rekicalc.waitForFinished(testing::kHangBound.count() * 1000));
+  EXPECT_EQ(rekicalc.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(rekicalc.exitCode(), 1);
+  EXPECT_EQ(rekicalc.readAllStandardError().toStdString(),
+            "rekicalc: kan geen werkblad maken: Qt kan niet starten (geen platform voor pdf)\n");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"qt.conf", "rekicalc"}));
+}
+
 TEST(RekicalcCommandLineTest, ParserRefusalsAreDutchOneLineAndStatusTwo) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--json"}, "geef een opdracht"},
