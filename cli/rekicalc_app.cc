@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <regex>
+#include <utility>
 
 #include "cli/advice_output.h"
 #include "cli/arguments.h"
@@ -85,64 +85,80 @@ bool Is(const CLI::ParseError& error) {
   return dynamic_cast<const Error*>(&error) != nullptr;
 }
 
+// The text before and after the first `separator` in text, when it holds one.
+std::optional<std::pair<std::string, std::string>> SplitAt(const std::string& text,
+                                                           const std::string& separator) {
+  const std::size_t at = text.find(separator);
+  if (at == std::string::npos) {
+    return std::nullopt;
+  }
+  return std::make_pair(text.substr(0, at), text.substr(at + separator.size()));
+}
+
+std::string ExtrasMessage(const std::vector<std::string>& extras) {
+  if (extras.size() == 1) {
+    const std::string& extra = extras.front();
+    const bool option =
+        extra.size() > 1 && extra[0] == '-' && !(extra[1] >= '0' && extra[1] <= '9');
+    return (option ? "onbekende optie " : "onverwacht argument ") + Quoted(extra) + " (zie --help)";
+  }
+  std::string list;
+  for (const std::string& extra : extras) {
+    list += (list.empty() ? "" : ", ") + Quoted(extra);
+  }
+  return "onverwachte argumenten " + list + " (zie --help)";
+}
+
 // The Dutch for what the command-line parser refused. Its own messages are English; the names and
-// values in them are taken out by the messages' fixed forms. Anything else gets a general line.
+// values in them are taken out by the messages' fixed forms ("NAME is required", "A excludes B",
+// ...). Anything else gets a general line.
 std::string DutchParseMessage(const CLI::ParseError& error, const CLI::App& app,
                               const std::string& commands) {
   const std::string message = error.what();
-  std::smatch match;
-  const auto matches = [&message, &match](const char* pattern) {
-    return std::regex_match(message, match, std::regex(pattern));
-  };
   if (Is<CLI::RequiredError>(error)) {
-    if (matches("A subcommand is required")) {
+    if (message == "A subcommand is required") {
       return "geef een opdracht: " + commands + " (zie --help)";
     }
-    if (matches("(.+) is required")) {
-      if (match[1] == "numbers") {
+    if (const auto name = SplitAt(message, " is required")) {
+      if (name->first == "numbers") {
         return "de getallen ontbreken (zie --help)";
       }
-      if (match[1] == "set") {
+      if (name->first == "set") {
         return "het nummer van de set ontbreekt (zie --help)";
       }
-      return Quoted(match[1]) + " ontbreekt (zie --help)";
+      return Quoted(name->first) + " ontbreekt (zie --help)";
     }
   } else if (Is<CLI::ArgumentMismatch>(error)) {
-    if (matches("(\\S+): (\\d+) required (\\S+) missing")) {
-      return "bij " + match[1].str() + " hoort een waarde (" + match[3].str() + ")";
-    }
-    if (matches("(\\S+): At .*") || matches(".* arguments to (\\S+), got .*")) {
-      return "verkeerd aantal waarden bij " + match[1].str() + " (zie --help)";
+    // "--target: 1 required GETAL missing", "--level: At Most 1 required but received 2"
+    if (const auto parts = SplitAt(message, ": ")) {
+      const auto type = SplitAt(parts->second, " required ");
+      if (type && type->second.size() > 8 && type->second.ends_with(" missing")) {
+        return "bij " + parts->first + " hoort een waarde (" +
+               type->second.substr(0, type->second.size() - 8) + ")";
+      }
+      return "verkeerd aantal waarden bij " + parts->first + " (zie --help)";
     }
   } else if (Is<CLI::ConversionError>(error)) {
-    if (matches("Could not convert: (\\S+) = ([\\s\\S]*)")) {
-      return match[1].str() + " neemt geen waarde, ook niet " + Quoted(match[2]);
-    }
-    if (matches("(\\S+): .*")) {
-      return match[1].str() + " neemt geen waarde";
+    // "Could not convert: --json = maybe", "--json: too many inputs for a flag"
+    if (const auto given = SplitAt(message, "Could not convert: ")) {
+      if (const auto value = SplitAt(given->second, " = ")) {
+        return value->first + " neemt geen waarde, ook niet " + Quoted(value->second);
+      }
+    } else if (const auto name = SplitAt(message, ": ")) {
+      return name->first + " neemt geen waarde";
     }
   } else if (Is<CLI::ExcludesError>(error)) {
-    if (matches("(\\S+) excludes (\\S+)")) {
-      return match[1].str() + " en " + match[2].str() + " gaan niet samen: kies er één";
+    if (const auto names = SplitAt(message, " excludes ")) {
+      return names->first + " en " + names->second + " gaan niet samen: kies er één";
     }
   } else if (Is<CLI::RequiresError>(error)) {
-    if (matches("(\\S+) requires (\\S+)")) {
-      return match[1].str() + " kan alleen samen met " + match[2].str();
+    if (const auto names = SplitAt(message, " requires ")) {
+      return names->first + " kan alleen samen met " + names->second;
     }
   } else if (Is<CLI::ExtrasError>(error)) {
     const std::vector<std::string> extras = app.remaining(true);
-    if (extras.size() == 1) {
-      const bool option = extras[0].size() > 1 && extras[0][0] == '-' &&
-                          !(extras[0][1] >= '0' && extras[0][1] <= '9');
-      return (option ? "onbekende optie " : "onverwacht argument ") + Quoted(extras[0]) +
-             " (zie --help)";
-    }
     if (!extras.empty()) {
-      std::string list;
-      for (const std::string& extra : extras) {
-        list += (list.empty() ? "" : ", ") + Quoted(extra);
-      }
-      return "onverwachte argumenten " + list + " (zie --help)";
+      return ExtrasMessage(extras);
     }
   }
   return "de opdrachtregel klopt niet (zie --help)";
