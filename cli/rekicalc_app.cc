@@ -1,12 +1,16 @@
 #include "cli/rekicalc_app.h"
 
 #include <CLI/CLI.hpp>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "cli/advice_output.h"
 #include "cli/arguments.h"
 #include "cli/graded_output.h"
+#include "cli/messages.h"
 #include "cli/stored_sets.h"
 #include "cli/worksheet_pdf.h"
 #include "engine/advisor.h"
@@ -15,6 +19,7 @@
 #include "engine/solver.h"
 #include "engine/worksheet.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/version_notice.h"
 
 #ifndef REKIPLUS_VERSION
@@ -60,10 +65,104 @@ void AddJsonFlag(CLI::App& command, Options& options) {
   command.add_flag("--json", options.json, "uitvoer als JSON");
 }
 
-// Every refusal and failure is one line on stderr.
-int Report(std::ostream& err, const std::exception& error, int status) {
-  err << "rekicalc: " << error.what() << '\n';
+// Every refusal and failure is one line on stderr; what came from outside (an argument, a path)
+// cannot break it or act on the terminal.
+int Report(std::ostream& err, const std::string& message, int status) {
+  err << "rekicalc: " << Printable(message) << '\n';
   return status;
+}
+
+int Report(std::ostream& err, const std::exception& error, int status) {
+  return Report(err, error.what(), status);
+}
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// By the error's type: an error of a command carries the command's name instead of its own.
+template <class Error>
+bool Is(const CLI::ParseError& error) {
+  return dynamic_cast<const Error*>(&error) != nullptr;
+}
+
+// The text before and after the first `separator` in text, when it holds one.
+std::optional<std::pair<std::string, std::string>> SplitAt(const std::string& text,
+                                                           const std::string& separator) {
+  const std::size_t at = text.find(separator);
+  if (at == std::string::npos) {
+    return std::nullopt;
+  }
+  return std::make_pair(text.substr(0, at), text.substr(at + separator.size()));
+}
+
+std::string ExtrasMessage(const std::vector<std::string>& extras) {
+  if (extras.size() == 1) {
+    const std::string& extra = extras.front();
+    const bool option =
+        extra.size() > 1 && extra[0] == '-' && !(extra[1] >= '0' && extra[1] <= '9');
+    return (option ? "onbekende optie " : "onverwacht argument ") + Quoted(extra) + " (zie --help)";
+  }
+  std::string list;
+  for (const std::string& extra : extras) {
+    list += (list.empty() ? "" : ", ") + Quoted(extra);
+  }
+  return "onverwachte argumenten " + list + " (zie --help)";
+}
+
+// The Dutch for what the command-line parser refused. Its own messages are English; the names and
+// values in them are taken out by the messages' fixed forms ("NAME is required", "A excludes B",
+// ...). Anything else gets a general line.
+std::string DutchParseMessage(const CLI::ParseError& error, const CLI::App& app,
+                              const std::string& commands) {
+  const std::string message = error.what();
+  if (Is<CLI::RequiredError>(error)) {
+    if (message == "A subcommand is required") {
+      return "geef een opdracht: " + commands + " (zie --help)";
+    }
+    if (const auto name = SplitAt(message, " is required")) {
+      if (name->first == "numbers") {
+        return "de getallen ontbreken (zie --help)";
+      }
+      if (name->first == "set") {
+        return "het nummer van de set ontbreekt (zie --help)";
+      }
+      return Quoted(name->first) + " ontbreekt (zie --help)";
+    }
+  } else if (Is<CLI::ArgumentMismatch>(error)) {
+    // "--target: 1 required GETAL missing", "--level: At Most 1 required but received 2"
+    if (const auto parts = SplitAt(message, ": ")) {
+      const auto type = SplitAt(parts->second, " required ");
+      if (type && type->second.size() > 8 && type->second.ends_with(" missing")) {
+        return "bij " + parts->first + " hoort een waarde (" +
+               type->second.substr(0, type->second.size() - 8) + ")";
+      }
+      return "verkeerd aantal waarden bij " + parts->first + " (zie --help)";
+    }
+  } else if (Is<CLI::ConversionError>(error)) {
+    // "Could not convert: --json = maybe", "--json: too many inputs for a flag"
+    if (const auto given = SplitAt(message, "Could not convert: ")) {
+      if (const auto value = SplitAt(given->second, " = ")) {
+        return value->first + " neemt geen waarde, ook niet " + Quoted(value->second);
+      }
+    } else if (const auto name = SplitAt(message, ": ")) {
+      return name->first + " neemt geen waarde";
+    }
+  } else if (Is<CLI::ExcludesError>(error)) {
+    if (const auto names = SplitAt(message, " excludes ")) {
+      return names->first + " en " + names->second + " gaan niet samen: kies er één";
+    }
+  } else if (Is<CLI::RequiresError>(error)) {
+    if (const auto names = SplitAt(message, " requires ")) {
+      return names->first + " kan alleen samen met " + names->second;
+    }
+  } else if (Is<CLI::ExtrasError>(error)) {
+    const std::vector<std::string> extras = app.remaining(true);
+    if (!extras.empty()) {
+      return ExtrasMessage(extras);
+    }
+  }
+  return "de opdrachtregel klopt niet (zie --help)";
 }
 
 int Solve(const Options& options, std::ostream& out) {
@@ -179,12 +278,22 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
                      " bij resultaat " + std::to_string(request.target) + " maar " +
                      std::to_string(available) + (available == 1 ? " opgave" : " opgaven"));
   }
-  const Worksheet sheet = MakeWorksheet(request);
-  if (!WriteWorksheetPdf(sheet, options.output)) {
-    throw WorkError("kan werkblad niet schrijven naar '" + options.output + "'");
+  if (options.output.empty()) {
+    throw UsageError("geef een bestandsnaam voor het werkblad (--output)");
   }
-  out << "Werkblad " << options.output << ": " << sheet.exercises.size() << " opgaven, seed "
-      << sheet.seed << '\n';
+  const Worksheet sheet = MakeWorksheet(request);
+  const std::optional<std::string> pdf = WorksheetPdf(sheet);
+  if (!pdf) {
+    throw WorkError("kan werkblad '" + options.output + "' niet maken");
+  }
+  // Written beside the target and checked before it takes the target's place: a failure leaves
+  // no broken file and whatever was there before.
+  if (const std::optional<FileFault> fault = ReplaceFile(options.output, *pdf)) {
+    throw WorkError("kan werkblad niet schrijven naar '" + options.output +
+                    "': " + FaultText(*fault));
+  }
+  out << "Werkblad " << Printable(options.output) << ": " << sheet.exercises.size()
+      << " opgaven, seed " << sheet.seed << '\n';
   return kExitOk;
 }
 
@@ -295,13 +404,23 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    return Report(err, e, kExitUsage);
+    return Report(err, DutchParseMessage(e, app, commands), kExitUsage);
   } catch (const UsageError& e) {
     return Report(err, e, kExitUsage);
   } catch (const WorkError& e) {
     return Report(err, e, kExitFailure);
+  } catch (const SetFileReadError& e) {
+    return Report(
+        err,
+        "kan setbestand " + Quoted(e.Path().toStdString()) + " niet lezen: " + FaultText(e.Fault()),
+        kExitFailure);
   } catch (const PlatformError& e) {
     return Report(err, e, kExitFailure);
+  } catch (const std::bad_alloc&) {
+    return Report(err, "onvoldoende geheugen", kExitFailure);
+  } catch (const std::exception& e) {
+    // Never an abort: whatever else went wrong is a failure of the work, on one line.
+    return Report(err, std::string("onverwachte fout: ") + e.what(), kExitFailure);
   }
 }
 

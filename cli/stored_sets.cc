@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "cli/arguments.h"
+#include "cli/messages.h"
 #include "platform/int_text.h"
 
 namespace reki::cli {
@@ -14,13 +15,20 @@ struct ListedSet {
   std::optional<GradedSet> set;
 };
 
+// One reading of the file for the whole list.
 std::vector<ListedSet> ListSets(const SetFile& file) {
-  const std::vector<std::string> names = file.ReadNames(file.ReadCount());
+  const StoredSets stored = file.Read();
+  const std::vector<std::string> names = stored.Names(stored.Count());
   std::vector<ListedSet> sets;
+  sets.reserve(names.size());
   for (int k = 1; k <= static_cast<int>(names.size()); ++k) {
-    sets.push_back({k, names[k - 1], file.Restore(k)});
+    sets.push_back({k, names[k - 1], stored.Restore(k)});
   }
   return sets;
+}
+
+std::string PathText(const SetFile& file) {
+  return Printable(file.Path().toStdString());
 }
 
 }  // namespace
@@ -31,23 +39,27 @@ SetFile SetFileAt(const std::string& path) {
 
 GradedSet LoadSet(const SetFile& file, const std::string& k) {
   const std::int32_t number = ParseWholeNumber(k, "set");
-  const int count = file.ReadCount();
+  if (number == 0) {
+    return *file.Restore(0);  // built in: the file is not read
+  }
+  const StoredSets stored = file.Read();
+  const int count = stored.Count();
   if (number < 0 || number > count) {
     throw UsageError("set " + k + " bestaat niet: er " +
                      (count == 1 ? "is 1 opgeslagen set"
                                  : "zijn " + std::to_string(count) + " opgeslagen sets") +
                      " (0 is de ingebouwde set)");
   }
-  std::optional<GradedSet> set = file.Restore(number);
+  std::optional<GradedSet> set = stored.Restore(number);
   if (!set) {
-    throw WorkError("set " + k + " in " + file.Path().toStdString() + " is onleesbaar");
+    throw WorkError("set " + k + " in " + PathText(file) + " is onleesbaar");
   }
   return *set;
 }
 
 void PrintSetList(std::ostream& out, const SetFile& file) {
   const std::vector<ListedSet> sets = ListSets(file);
-  out << "Opgeslagen sets in " << file.Path().toStdString() << ": " << sets.size() << '\n';
+  out << "Opgeslagen sets in " << PathText(file) << ": " << sets.size() << '\n';
   for (const ListedSet& listed : sets) {
     out << std::setw(4) << listed.k << "  ";
     if (listed.set) {
@@ -57,7 +69,7 @@ void PrintSetList(std::ostream& out, const SetFile& file) {
       }
       out << '\n';
     } else {
-      out << "onleesbaar (" << listed.name << ")\n";
+      out << "onleesbaar (" << PrintableSingleByte(listed.name) << ")\n";
     }
   }
 }
@@ -65,8 +77,9 @@ void PrintSetList(std::ostream& out, const SetFile& file) {
 nlohmann::json SetListJson(const SetFile& file) {
   nlohmann::json sets = nlohmann::json::array();
   for (const ListedSet& listed : ListSets(file)) {
-    nlohmann::json entry = {
-        {"set", listed.k}, {"name", listed.name}, {"readable", listed.set.has_value()}};
+    nlohmann::json entry = {{"set", listed.k},
+                            {"name", SingleByteToUtf8(listed.name)},
+                            {"readable", listed.set.has_value()}};
     if (listed.set) {
       entry["target"] = listed.set->target;
       entry["numbers"] = listed.set->numbers;

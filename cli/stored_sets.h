@@ -14,15 +14,17 @@ namespace reki::cli {
 // The set file to read: the given path, or the game's own file when it is empty.
 SetFile SetFileAt(const std::string& path);
 
+// Each of these reads the set file once, and throws SetFileReadError when it cannot be read.
+
 // Set k of the file, as the game would restore it. Throws UsageError for a number that names no
 // set, and WorkError for a set whose stored texts are damaged.
 GradedSet LoadSet(const SetFile& file, const std::string& k);
 
-
 // The stored sets, one line each: number, target, ten numbers, readable or not.
 void PrintSetList(std::ostream& out, const SetFile& file);
 
-// {"file", "sets": [{"set", "name", "target", "numbers", "readable"}, ...]}
+// {"file", "sets": [{"set", "name", "target", "numbers", "readable"}, ...]}; a name holds the
+// file's bytes, each as the character of the same number.
 nlohmann::json SetListJson(const SetFile& file);
 
 }  // namespace reki::cli

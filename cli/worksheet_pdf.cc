@@ -1,5 +1,6 @@
 #include "cli/worksheet_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -11,7 +12,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "cli/messages.h"
+#include "cli/rekicalc_app.h"
 #include "engine/grading.h"
 
 namespace reki::cli {
@@ -254,23 +259,10 @@ void DrawAnswerPages(SheetPainter& p, const Worksheet& sheet, const Pagination& 
   p.EndPage();
 }
 
-// A QGuiApplication for the fonts, when none exists. A PDF needs no screen, so the offscreen
-// platform serves unless the caller chose another one.
-std::unique_ptr<QGuiApplication> StartGuiWhenNeeded() {
-  if (QCoreApplication::instance() != nullptr) {
-    return nullptr;
-  }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  static int argc = 1;
-  static char name[] = "rekicalc";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-// Keeps Qt's remarks about its surroundings (such as "XDG_RUNTIME_DIR not set" on a headless
-// machine) off the teacher's screen while the sheet is written; critical messages still show.
+// Qt's remarks about its surroundings (such as "XDG_RUNTIME_DIR not set" on a headless machine)
+// stay off the teacher's screen while the sheet is made; critical messages still show, each on
+// one line. A fatal one, which Qt gives when it cannot start at all, ends rekicalc with one line
+// and the failure status instead of an abort.
 class QuietQtMessages {
  public:
   QuietQtMessages() : previous_(qInstallMessageHandler(Handle)) {}
@@ -280,37 +272,74 @@ class QuietQtMessages {
 
  private:
   static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-      std::fprintf(stderr, "rekicalc: %s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+      std::fputs(
+          "rekicalc: kan geen werkblad maken: Qt kan niet starten (geen platform voor pdf)\n",
+          stderr);
+      std::fflush(stderr);
+      std::_Exit(kExitFailure);
+    }
+    if (type == QtCriticalMsg) {
+      std::fprintf(stderr, "rekicalc: %s\n", Printable(message.toStdString()).c_str());
     }
   }
 
   QtMessageHandler previous_;
 };
 
+// A QGuiApplication for the fonts, when none exists. A PDF needs no screen, so it runs on the
+// offscreen platform whatever platform the desktop's QT_QPA_PLATFORM names: that one may not be
+// reachable from here (Wayland or X without a display, as over ssh).
+std::unique_ptr<QGuiApplication> StartGuiWhenNeeded() {
+  if (QCoreApplication::instance() != nullptr) {
+    return nullptr;
+  }
+  // Qt keeps these for the application's life and takes its own options out of them, so they are
+  // set afresh for every application.
+  static int argc;
+  static char name[] = "rekicalc";
+  static char option[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* argv[4];
+  argc = 3;
+  argv[0] = name;
+  argv[1] = option;
+  argv[2] = platform;
+  argv[3] = nullptr;
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
-bool WriteWorksheetPdf(const Worksheet& sheet, const std::string& path) {
+std::optional<std::string> WorksheetPdf(const Worksheet& sheet) {
   const QuietQtMessages quiet;
   const auto app = StartGuiWhenNeeded();
-  QPdfWriter writer(Utf8(path));
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                   QPageLayout::Millimeter));
-  writer.setResolution(600);
-  writer.setTitle(QStringLiteral("Rekito-werkblad"));
-  writer.setCreator(QStringLiteral("rekicalc"));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    return false;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(600);
+    writer.setTitle(QStringLiteral("Rekito-werkblad"));
+    writer.setCreator(QStringLiteral("rekicalc"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      return std::nullopt;
+    }
+    const Pagination layout;
+    const int count = static_cast<int>(sheet.exercises.size());
+    SheetPainter pages(writer, painter, sheet,
+                       layout.ExercisePages(count) + layout.AnswerPages(count));
+    DrawExercisePages(pages, sheet, layout);
+    DrawAnswerPages(pages, sheet, layout);
+    if (!painter.end()) {
+      return std::nullopt;
+    }
   }
-  const Pagination layout;
-  const int count = static_cast<int>(sheet.exercises.size());
-  SheetPainter pages(writer, painter, sheet,
-                     layout.ExercisePages(count) + layout.AnswerPages(count));
-  DrawExercisePages(pages, sheet, layout);
-  DrawAnswerPages(pages, sheet, layout);
-  return painter.end();
+  const QByteArray& pdf = buffer.data();
+  return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
 }
 
 }  // namespace reki::cli

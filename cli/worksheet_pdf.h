@@ -2,15 +2,16 @@
 // name line and room for three steps per exercise, then the answer key on a page of its own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/worksheet.h"
 
 namespace reki::cli {
 
-// Writes the sheet to path. Starts Qt's GUI layer for the fonts when no application object
-// exists yet, on the offscreen platform unless QT_QPA_PLATFORM says otherwise, so that it works
-// without a display. False when the file cannot be written.
-bool WriteWorksheetPdf(const Worksheet& sheet, const std::string& path);
+// The sheet as the bytes of a PDF file, made in memory, so that the caller writes the file in one
+// checked step. Starts Qt's GUI layer for the fonts when no application object exists yet, on the
+// offscreen platform, so that it works without a display. Nothing when the PDF cannot be made.
+std::optional<std::string> WorksheetPdf(const Worksheet& sheet);
 
 }  // namespace reki::cli

@@ -138,7 +138,8 @@ class TRekitoSpelForm : public QMainWindow {
 
   // --- Set storage ------------------------------------------------------------------------------
   void BewaarSet();
-  void VulSetGrid();
+  // False when the set file could not be read: the grid then lists the built-in set alone.
+  bool VulSetGrid();
   void StringGrid1MouseUp(int x, int y);
   void SelecteerButtonClick();
   void AndersButtonClick();

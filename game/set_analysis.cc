@@ -108,8 +108,14 @@ void TRekitoSpelForm::AnnuleerButtonClick() {
 }
 
 bool TRekitoSpelForm::LeesSet(int k) {
-  // A stored value that breaks the format makes the set unreadable, never a wrong read.
-  const std::optional<GradedSet> set = SetFile().Restore(k);
+  // A stored value that breaks the format makes the set unreadable, never a wrong read; so does
+  // a set file that cannot be read at all.
+  std::optional<GradedSet> set;
+  try {
+    set = SetFile().Restore(k);
+  } catch (const SetFileReadError&) {
+    return false;
+  }
   if (!set) {
     return false;
   }

@@ -31,6 +31,42 @@ QString DefaultSetFilePath() {
          QStringLiteral("/Rekiplus.ini");
 }
 
+SetFileReadError::SetFileReadError(const QString& path, FileFault fault)
+    : std::runtime_error("Unable to read " + path.toStdString()), path_(path), fault_(fault) {}
+
+int StoredSets::Count() const {
+  return CountOf(file_);
+}
+
+std::string StoredSets::Name(int k) const {
+  return file_.ReadString(kListSection, IntToStr(k), kMissingSetName);
+}
+
+std::vector<std::string> StoredSets::Names(int count) const {
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int k = 1; k <= count; ++k) {
+    names.push_back(Name(k));
+  }
+  return names;
+}
+
+PackedResults StoredSets::Packed(int k) const {
+  const std::string name = file_.ReadString(kListSection, IntToStr(k), "").substr(0, kNameLength);
+  if (name.empty()) {
+    return {};
+  }
+  return PackedResults{file_.ReadString(name, kKeyA, ""), file_.ReadString(name, kKeyB, "")};
+}
+
+std::optional<GradedSet> StoredSets::Restore(int k) const {
+  const PackedResults packed = k == 0 ? BuiltInDefaultSet() : Packed(k);
+  if (packed.a.empty()) {
+    return std::nullopt;
+  }
+  return UnpackResults(packed);
+}
+
 SetFile::SetFile(QString path) : path_(std::move(path)) {}
 
 int SetFile::Store(const GradedSet& set) const {
@@ -42,6 +78,9 @@ int SetFile::Store(const GradedSet& set) const {
   }
   const ProfileLock lock(path_);
   ProfileFile file(path_);
+  if (file.ReadFault()) {
+    throw WriteError(path_.toStdString());
+  }
   int count = CountOf(file);
   if (file.ReadString(name, kKeyA, "").empty()) {
     // A full list (only a file changed by hand gets there) takes no new set that it could not show.
@@ -58,34 +97,31 @@ int SetFile::Store(const GradedSet& set) const {
   return count;
 }
 
-PackedResults SetFile::ReadPacked(int k) const {
-  const ProfileFile file(path_);
-  const std::string name = file.ReadString(kListSection, IntToStr(k), "").substr(0, kNameLength);
-  if (name.empty()) {
-    return {};
+StoredSets SetFile::Read() const {
+  ProfileFile file(path_);
+  if (file.ReadFault()) {
+    throw SetFileReadError(path_, *file.ReadFault());
   }
-  return PackedResults{file.ReadString(name, kKeyA, ""), file.ReadString(name, kKeyB, "")};
+  return StoredSets(std::move(file));
+}
+
+PackedResults SetFile::ReadPacked(int k) const {
+  return Read().Packed(k);
 }
 
 std::optional<GradedSet> SetFile::Restore(int k) const {
-  const PackedResults packed = k == 0 ? BuiltInDefaultSet() : ReadPacked(k);
-  if (packed.a.empty()) {
-    return std::nullopt;
+  if (k == 0) {
+    return UnpackResults(BuiltInDefaultSet());
   }
-  return UnpackResults(packed);
+  return Read().Restore(k);
 }
 
 int SetFile::ReadCount() const {
-  return CountOf(ProfileFile(path_));
+  return Read().Count();
 }
 
 std::vector<std::string> SetFile::ReadNames(int count) const {
-  const ProfileFile file(path_);
-  std::vector<std::string> names;
-  for (int k = 1; k <= count; ++k) {
-    names.push_back(file.ReadString(kListSection, IntToStr(k), kMissingSetName));
-  }
-  return names;
+  return Read().Names(count);
 }
 
 }  // namespace reki

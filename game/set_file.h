@@ -7,10 +7,13 @@
 
 #include <QString>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/packing.h"
+#include "platform/file_io.h"
+#include "platform/profile_file.h"
 
 namespace reki {
 
@@ -20,32 +23,70 @@ QString DefaultSetFilePath();
 // The name shown for an entry of the list that the file lacks.
 inline constexpr char kMissingSetName[] = "0;0:0:0:0:0:0:0:0:0:0:";
 
+// The set file exists but cannot be read: a folder, pipe or device in its place, a file far
+// larger than any set file, or a failure of the system.
+class SetFileReadError : public std::runtime_error {
+ public:
+  SetFileReadError(const QString& path, FileFault fault);
+  const QString& Path() const { return path_; }
+  FileFault Fault() const { return fault_; }
+
+ private:
+  QString path_;
+  FileFault fault_;
+};
+
+// The stored sets as the file held them at one moment: every question is answered from that one
+// reading, so a list of all sets costs one reading of the file, not one per set.
+class StoredSets {
+ public:
+  // N, from "Aantal" (0 when missing). A count beyond kMaxSets (a file changed by hand) is
+  // taken as kMaxSets, a negative one as 0, so a damaged file cannot make the grid unusable.
+  int Count() const;
+
+  // The name of entry k, kMissingSetName when the file lacks it.
+  std::string Name(int k) const;
+
+  // The names of entries 1..count.
+  std::vector<std::string> Names(int count) const;
+
+  // The packed texts of stored set k (1..N); empty texts when the entry or its keys are missing.
+  PackedResults Packed(int k) const;
+
+  // Set k as it was graded: 0 is the built-in default set, k >= 1 stored set k. Nothing for a
+  // set that is missing or whose stored texts break the format.
+  std::optional<GradedSet> Restore(int k) const;
+
+ private:
+  friend class SetFile;
+  explicit StoredSets(ProfileFile file) : file_(std::move(file)) {}
+  ProfileFile file_;
+};
+
 class SetFile {
  public:
   explicit SetFile(QString path = DefaultSetFilePath());
 
   const QString& Path() const { return path_; }
 
+  static constexpr int kMaxSets = 9999;
+
   // Stores a graded set and returns the number of stored sets afterwards. A set stored before
   // keeps its place in the list and has its results overwritten. The whole read-modify-write
   // holds the file's lock and re-reads the file under it, so sets that another game stored in the
-  // meantime are kept; the file is replaced atomically. Throws WriteError, also for a new set
-  // when the list already holds kMaxSets.
+  // meantime are kept; the file is replaced atomically, and only by a file known to be written
+  // whole. Throws WriteError, also for a new set when the list already holds kMaxSets, and for a
+  // file that cannot be read (storing would lose what it holds); the file then stays as it was.
   int Store(const GradedSet& set) const;
 
-  // The packed texts of stored set k (1..N); empty texts when the entry or its keys are missing.
+  // Reads the file once. A missing file holds no sets. Throws SetFileReadError when the file
+  // cannot be read.
+  StoredSets Read() const;
+
+  // Each of these reads the file anew, as Read() does, and answers as StoredSets does.
   PackedResults ReadPacked(int k) const;
-
-  // Set k as it was graded: 0 is the built-in default set, k >= 1 stored set k. Nothing for a
-  // set that is missing or whose stored texts break the format.
-  std::optional<GradedSet> Restore(int k) const;
-
-  // N, from "Aantal" (0 when missing). A count beyond kMaxSets (a file changed by hand) is
-  // taken as kMaxSets, a negative one as 0, so a damaged file cannot make the grid unusable.
+  std::optional<GradedSet> Restore(int k) const;  // set 0 never reads the file
   int ReadCount() const;
-  static constexpr int kMaxSets = 9999;
-
-  // The names of entries 1..count, the missing ones as kMissingSetName.
   std::vector<std::string> ReadNames(int count) const;
 
  private:

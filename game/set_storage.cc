@@ -21,6 +21,12 @@ constexpr int kRowHeight = 18;
 constexpr int kSetsWithoutScrollBar = 6;
 constexpr int kWidthWithScrollBar = 223;
 
+// The set file holds single-byte text: each byte is the character of the same number, so that no
+// byte is lost or shown as a replacement mark.
+QString SingleByteText(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 // The grid's header is row 0 of the picks; row r of the picks is table row r - 1.
 void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
   grid->setItem(row - 1, column, new QTableWidgetItem(text));
@@ -89,10 +95,16 @@ void TRekitoSpelForm::BewaarSet() {
   AantalSets = SetFile().Store({Getallen, Quotum, NiveauTabel});
 }
 
-void TRekitoSpelForm::VulSetGrid() {
-  const SetFile file;
-  AantalSets = file.ReadCount();
-  const std::vector<std::string> names = file.ReadNames(AantalSets);
+bool TRekitoSpelForm::VulSetGrid() {
+  std::vector<std::string> names;
+  bool readable = true;
+  try {
+    const StoredSets sets = SetFile().Read();
+    names = sets.Names(sets.Count());
+  } catch (const SetFileReadError&) {
+    readable = false;  // the grid lists the built-in set alone
+  }
+  AantalSets = static_cast<int>(names.size());
   QTableWidget* grid = ui_->StringGrid1;
   grid->setRowCount(AantalSets + 1);
   if (AantalSets > kSetsWithoutScrollBar) {
@@ -104,11 +116,12 @@ void TRekitoSpelForm::VulSetGrid() {
   }
   for (int k = 1; k <= AantalSets; ++k) {
     const SetNameParts parts = SplitSetNaam(names[k - 1]);
-    SetCell(grid, k + 1, 0, QString::fromStdString(parts.target));
+    SetCell(grid, k + 1, 0, SingleByteText(parts.target));
     for (int i = 1; i <= kNumberCount; ++i) {
-      SetCell(grid, k + 1, i, QString::fromStdString(parts.numbers[i - 1]));
+      SetCell(grid, k + 1, i, SingleByteText(parts.numbers[i - 1]));
     }
   }
+  return readable;
 }
 
 void TRekitoSpelForm::StringGrid1MouseUp(int, int y) {
@@ -135,8 +148,15 @@ void TRekitoSpelForm::AndersButtonClick() {
 }
 
 void TRekitoSpelForm::AndereGetallenButtonClick() {
-  VulSetGrid();
-  ZetSpelStatus(ui_->GridPanel->isVisibleTo(this) ? kInvoeren : kSetKiezen);
+  const bool readable = VulSetGrid();
+  if (ui_->GridPanel->isVisibleTo(this)) {
+    ZetSpelStatus(kInvoeren);
+    return;
+  }
+  ZetSpelStatus(kSetKiezen);
+  if (!readable) {
+    ToonBericht(kNotice, kMsgLeesFout);  // over the grid, which shows why it lists one set
+  }
 }
 
 }  // namespace reki

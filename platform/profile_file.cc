@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <thread>
 
@@ -47,10 +45,11 @@ struct ProfileFile::Document {
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new Document) {
   document_->ini.SetSpaces(false);
-  QFile file(path_);
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray data = file.readAll();
-    document_->ini.LoadData(data.constData(), static_cast<std::size_t>(data.size()));
+  const FileRead read = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxFileSize);
+  if (read.outcome == FileRead::Outcome::kRead) {
+    document_->ini.LoadData(read.bytes.data(), read.bytes.size());
+  } else if (read.outcome == FileRead::Outcome::kRefused) {
+    readFault_ = read.fault;
   }
 }
 
@@ -67,6 +66,10 @@ std::string ProfileFile::ReadString(const std::string& section, const std::strin
 std::int32_t ProfileFile::ReadInteger(const std::string& section, const std::string& key,
                                       std::int32_t defaultValue) const {
   std::string text = ReadString(section, key, "");
+  // Only "0x" makes a text hexadecimal here: StrToInt's own '$' prefix is no number in a file.
+  if (text.find('$') != std::string::npos) {
+    return defaultValue;
+  }
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     // "0x1F" reads as "$1F"; replaced in place, as "$" + text.substr(2) makes g++ 12 warn falsely
     // at -O3 (-Wrestrict).
@@ -91,21 +94,10 @@ void ProfileFile::WriteInteger(const std::string& section, const std::string& ke
 
 void ProfileFile::Save() const {
   std::string text;
-  if (document_->ini.Save(text) < 0) {
+  if (readFault_ || document_->ini.Save(text) < 0) {
     throw WriteError(path_.toStdString());
   }
-  text = ToCrlf(text);
-  QSaveFile file(path_);
-  // The new text goes to a temporary file beside the old one, which is replaced in one rename.
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size())) {
-    throw WriteError(path_.toStdString());
-  }
-  if (BeforeReplaceHook()) {
-    BeforeReplaceHook()();
-  }
-  if (!file.commit()) {
+  if (ReplaceFile(QFile::encodeName(path_).toStdString(), ToCrlf(text), BeforeReplaceHook())) {
     throw WriteError(path_.toStdString());
   }
 }

@@ -7,8 +7,11 @@
 // - files written on Windows (CRLF line ends, blanks around '=') read the same as our own, and
 //   ours are written with CRLF and "key=value", as Windows writes them;
 // - a missing file, section or key reads as the default.
-// Saving replaces the file atomically: a crash or a power loss during a save leaves the previous
-// file whole. ProfileLock serialises read-modify-write cycles of several processes.
+// Saving replaces the file atomically and only with contents that are known to be on the disk: a
+// crash, a power loss or a full disk during a save leaves the previous file whole. A file that
+// is not a regular file or is larger than kMaxFileSize is not read (nothing can hang on a pipe or
+// read without end from a device) and is never overwritten. ProfileLock serialises
+// read-modify-write cycles of several processes.
 #pragma once
 
 #include <QString>
@@ -16,13 +19,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/file_io.h"
 
 namespace reki {
 
 class ProfileFile {
  public:
-  // Reads the file at path; a missing or unreadable file reads as empty.
+  // Far above any profile file of ours (the set file with the most sets it may hold is 4.6 MB).
+  static constexpr std::size_t kMaxFileSize = 32 * 1024 * 1024;
+
+  // Reads the file at path; a missing file reads as empty, and so does one that cannot be read,
+  // whose ReadFault says why.
   explicit ProfileFile(QString path);
   ~ProfileFile();
   ProfileFile(ProfileFile&&) noexcept;
@@ -30,17 +40,21 @@ class ProfileFile {
 
   const QString& Path() const { return path_; }
 
+  // Why the file could not be read; nothing when it was read or is missing.
+  std::optional<FileFault> ReadFault() const { return readFault_; }
+
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
   // A text longer than two characters that begins with "0x" or "0X" is read as hexadecimal, any
-  // other as decimal; a text that is no number gives the default.
+  // other as decimal ("$10" too, so it is no number); a text that is no number gives the default.
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
 
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
 
-  // Writes the whole file atomically. Throws WriteError naming the file when it cannot be written.
+  // Writes the whole file atomically. Throws WriteError naming the file when it cannot be written,
+  // and when it could not be read: saving would then lose whatever it held.
   void Save() const;
 
   // Runs just before a save replaces the file; tests use it to interrupt a save at that moment.
@@ -50,6 +64,7 @@ class ProfileFile {
   struct Document;
   QString path_;
   std::unique_ptr<Document> document_;
+  std::optional<FileFault> readFault_;
 };
 
 // Holds the lock of a profile file for a read-modify-write: another process that wants the same

@@ -1,7 +1,9 @@
 // Any bytes as the set file Rekiplus.ini. Reading it must never crash or read past an end; a set
 // whose stored texts are damaged is unreadable, and a set that is read back is exactly what was
 // stored (it packs to the very same texts). Storing a set into the file afterwards must keep
-// every set that could be read before, and the new set must read back exactly.
+// every set that could be read before, and the new set must read back exactly. A store that
+// fails (a new set for a full list, or a disk that fills up during the save, which some inputs
+// choose) must give the write error and leave the file byte for byte as it was.
 #include <QFile>
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +16,8 @@
 #include "engine/packing.h"
 #include "game/default_set.h"
 #include "game/set_file.h"
+#include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -35,6 +39,12 @@ void WriteBytes(const QString& path, const std::uint8_t* data, std::size_t size)
   FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
              static_cast<qint64>(size));
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+  return file.readAll();
 }
 
 bool IsSound(const GradedSet& set) {
@@ -73,12 +83,16 @@ std::vector<Entry> ReadAndCheck(const SetFile& file) {
   return entries;
 }
 
-// A sound set chosen by the input, so that every run stores another one.
-GradedSet SetFromBytes(const std::uint8_t* data, std::size_t size) {
+std::uint32_t HashOf(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) {
     hash = (hash ^ data[i]) * 16777619u;
   }
+  return hash;
+}
+
+// A sound set chosen by the input, so that every run stores another one.
+GradedSet SetFromHash(std::uint32_t hash) {
   GradedSet set;
   set.target = static_cast<std::int32_t>(1 + hash % 999);
   for (int i = 0; i < kNumberCount; ++i) {
@@ -91,20 +105,35 @@ GradedSet SetFromBytes(const std::uint8_t* data, std::size_t size) {
   return set;
 }
 
+// A store that must fail: the write error, and not a byte of the file changed.
+void StoreFailsAndChangesNothing(const SetFile& file, const GradedSet& set) {
+  const QByteArray before = ReadBytes(file.Path());
+  bool refused = false;
+  try {
+    file.Store(set);
+  } catch (const WriteError&) {
+    refused = true;
+  }
+  FUZZ_CHECK(refused);
+  FUZZ_CHECK(ReadBytes(file.Path()) == before);
+}
+
 void StoreAndCheck(const SetFile& file, const std::vector<Entry>& before, const GradedSet& set) {
   const std::string name = SetNaam(set.numbers, set.target);
   const bool isNew = ProfileFile(file.Path()).ReadString(name, "1", "").empty();
+  if (isNew && file.ReadCount() == SetFile::kMaxSets) {
+    StoreFailsAndChangesNothing(file, set);  // the list is full
+    return;
+  }
   const int stored = file.Store(set);
 
   const ProfileFile raw(file.Path());
   const PackedResults packed = PackResults(set);
   FUZZ_CHECK(raw.ReadString(name, "1", "") == packed.a);
   FUZZ_CHECK(raw.ReadString(name, "2", "") == packed.b);
-  if (stored <= SetFile::kMaxSets) {
-    FUZZ_CHECK(file.ReadCount() == stored);
-    if (isNew) {
-      FUZZ_CHECK(file.Restore(stored) == set);  // a new set is listed last
-    }
+  FUZZ_CHECK(file.ReadCount() == stored);
+  if (isNew) {
+    FUZZ_CHECK(file.Restore(stored) == set);  // a new set is listed last
   }
 
   const std::vector<Entry> after = ReadAndCheck(file);
@@ -119,6 +148,13 @@ void StoreAndCheck(const SetFile& file, const std::vector<Entry>& before, const 
   }
 }
 
+// A disk that fills up after `space` bytes of the new file, for one store.
+void StoreOnFullDisk(const SetFile& file, const GradedSet& set, std::size_t space) {
+  SetDiskSpaceForTesting(space);
+  StoreFailsAndChangesNothing(file, set);
+  SetDiskSpaceForTesting(std::nullopt);
+}
+
 }  // namespace
 }  // namespace reki
 
@@ -128,6 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteBytes(path, data, size);
   const SetFile file(path);
   const std::vector<Entry> before = ReadAndCheck(file);
-  StoreAndCheck(file, before, SetFromBytes(data, size));
+  const std::uint32_t hash = HashOf(data, size);
+  const GradedSet set = SetFromHash(hash);
+  // One input in four first meets a full disk: somewhere in the new file, never all of it (the
+  // new file holds at least the new set's two texts).
+  if (hash % 4 == 0) {
+    StoreOnFullDisk(file, set, hash / 4 % (2 * kPackedLength));
+  }
+  StoreAndCheck(file, before, set);
   return 0;
 }

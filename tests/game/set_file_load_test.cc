@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +286,62 @@ TEST_F(SetFileLoadTest, TwoWritersAtTheSameTimeBothEndUpInTheFile) {
     changes += writerOf(names[k]) != writerOf(names[k - 1]);
   }
   std::printf("the list changes writer %d times\n", changes);
+}
+
+// Runs store_sets to store one set (index `index` of writer 4) in a process whose files may not
+// grow beyond `limit` bytes (RLIMIT_FSIZE), as on a disk with that much room left; its exit status
+// and what it wrote to its error stream.
+std::pair<int, QByteArray> StoreWithFileSizeLimit(const QString& setFile, int index, rlim_t limit,
+                                                  const QString& errors) {
+  // Everything the child needs is made before the fork.
+  const QByteArray file = QFile::encodeName(setFile);
+  const QByteArray errorFile = QFile::encodeName(errors);
+  const std::string first = std::to_string(index);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = open(errorFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, STDERR_FILENO);
+    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    execl(STORE_SETS_PATH, STORE_SETS_PATH, file.constData(), "4", first.c_str(), "1", nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  QFile output(errors);
+  output.open(QIODevice::ReadOnly);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output.readAll()};
+}
+
+// A full disk, made by the system's own limit on a file's size: the store fails with the write
+// error and the file keeps every set stored before, byte for byte. With room enough it succeeds.
+TEST_F(SetFileLoadTest, StoreBeyondTheFileSizeLimitFailsAndLosesNothing) {
+  std::map<std::string, GradedSet> stored;
+  for (int index = 0; index < 20; ++index) {
+    const GradedSet set = StressSet(4, index);
+    SetFile(SetFilePath()).Store(set);
+    stored.emplace(SetNaam(set.numbers, set.target), set);
+  }
+  QFile file(SetFilePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+
+  const auto [status, errors] =
+      StoreWithFileSizeLimit(SetFilePath(), 20, before.size() + 100, OutputPath(0));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(errors.toStdString(),
+            "store_sets: Unable to write to " + SetFilePath().toStdString() + "\n");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  file.close();
+  ExpectFileHolds(stored, stored);
+  EXPECT_EQ(Leftovers(), QStringList());
+
+  EXPECT_EQ(StoreWithFileSizeLimit(SetFilePath(), 20, before.size() + 10000, OutputPath(0)).first,
+            0);
+  EXPECT_EQ(SetFile(SetFilePath()).Restore(21), StressSet(4, 20));
 }
 
 // Many more kills: the label "long" leaves it out of ./dev.sh test-quick.

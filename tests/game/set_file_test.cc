@@ -1,6 +1,7 @@
 #include "game/set_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,12 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "game/default_set.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "tests/game/read_only_folder.h"
+#include "tests/support/time_bound.h"
 
 namespace reki {
 namespace {
@@ -133,6 +137,54 @@ TEST_F(SetFileTest, ReadOnlyFolderGivesTheWriteErrorAndLosesNothing) {
   EXPECT_EQ(File().Restore(2), SetWith(24));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
+}
+
+// A disk that fills up during a store: the write error naming the file, and the file with every
+// set stored before byte for byte as it was.
+TEST_F(SetFileTest, FullDiskGivesTheWriteErrorAndLosesNothing) {
+  File().Store(SetWith(36));
+  File().Store(SetWith(24));
+  const std::string before = Contents();
+  // One byte short of the file as it is: an overwrite of a set keeps the size, a new set adds.
+  SetDiskSpaceForTesting(before.size() - 1);
+  ExpectWriteError(File().Path(), [this] { File().Store(SetWith(25)); });
+  ExpectWriteError(File().Path(), [this] { File().Store(SetWith(36, 4)); });
+  SetDiskSpaceForTesting(std::nullopt);
+  EXPECT_EQ(Contents(), before);
+  EXPECT_EQ(File().Restore(1), SetWith(36));
+  EXPECT_EQ(File().Restore(2), SetWith(24));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
+}
+
+// What cannot be read is an error of its own for the readers, and a store never replaces it.
+TEST_F(SetFileTest, FileThatCannotBeReadIsReportedAndNeverStoredOver) {
+  const QString path = dir_.filePath("Rekiplus.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  const SetFile file = File();
+  const auto read = testing::WithinTimeBound([file] {
+    try {
+      file.Read();
+    } catch (const SetFileReadError& error) {
+      return std::optional<FileFault>(error.Fault());
+    }
+    return std::optional<FileFault>();
+  });
+  ASSERT_TRUE(read.has_value()) << "the read hangs";
+  EXPECT_EQ(*read, FileFault::kNotRegularFile);
+  EXPECT_THROW(File().ReadCount(), SetFileReadError);
+  EXPECT_EQ(File().Restore(0), UnpackResults(BuiltInDefaultSet()));  // needs no file
+  const auto stored = testing::WithinTimeBound([file] {
+    try {
+      file.Store(SetWith(36));
+    } catch (const WriteError&) {
+      return true;
+    }
+    return false;
+  });
+  ASSERT_TRUE(stored.has_value()) << "the store hangs";
+  EXPECT_TRUE(*stored) << "no write error";
+  EXPECT_TRUE(QFileInfo(path).isFile() == false && QFileInfo::exists(path));
 }
 
 TEST_F(SetFileTest, MissingFolderGivesTheWriteError) {

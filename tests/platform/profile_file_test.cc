@@ -1,12 +1,15 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/errors.h"
+#include "platform/file_io.h"
 
 namespace reki {
 namespace {
@@ -50,13 +53,16 @@ TEST_F(ProfileFileTest, ReadsAFileWrittenOnWindows) {
   EXPECT_EQ(file.ReadString("Elders", "1", "x"), "x");
 }
 
+// Decimal unless the text begins with "0x"; "$10" is no number here, though the conversion of
+// the game's edits reads it as hexadecimal.
 TEST_F(ProfileFileTest, IntegersReadHexAfterZeroXAndDefaultOtherwise) {
-  const QString path = WriteFixture(
-      "numbers.ini", "[S]\na=0x1A\nb=0X10\nc=0x\nd=12\ne=abc\nf=\ng=$10\nh=-7\ni=99999999999\n");
+  const QString path = WriteFixture("numbers.ini",
+                                    "[S]\na=0x1A\nb=0X10\nc=0x\nd=12\ne=abc\nf=\ng=$10\nh=-7\n"
+                                    "i=99999999999\nj=-$10\nk=0x$10\nl=1$\n");
   const ProfileFile file(path);
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"a", 26}, {"b", 16}, {"c", -1}, {"d", 12}, {"e", -1},
-      {"f", -1}, {"g", 16}, {"h", -7}, {"i", -1}, {"missing", -1}};
+      {"a", 26}, {"b", 16}, {"c", -1}, {"d", 12}, {"e", -1}, {"f", -1},      {"g", -1},
+      {"h", -7}, {"i", -1}, {"j", -1}, {"k", -1}, {"l", -1}, {"missing", -1}};
   for (const auto& [key, value] : cases) {
     EXPECT_EQ(file.ReadInteger("S", key, -1), value) << key;
   }
@@ -97,7 +103,44 @@ TEST_F(ProfileFileTest, InterruptedSaveLeavesThePreviousFileWhole) {
   ProfileFile::SetBeforeReplaceHookForTesting(nullptr);
 
   EXPECT_EQ(Contents(path), before);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"safe.ini"});  // no leftovers
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"safe.ini"});  // no leftovers
+}
+
+// A full disk during the save: the write error, and the earlier file byte for byte.
+TEST_F(ProfileFileTest, FullDiskDuringSaveKeepsThePreviousFile) {
+  const QString path = PathOf("full.ini");
+  ProfileFile first(path);
+  first.WriteString("S", "k", "old");
+  first.Save();
+  const std::string before = Contents(path);
+
+  ProfileFile second(path);
+  second.WriteString("S", "k", std::string(1000, 'n'));
+  SetDiskSpaceForTesting(before.size());
+  EXPECT_THROW(second.Save(), WriteError);
+  SetDiskSpaceForTesting(std::nullopt);
+
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.ini"});
+}
+
+// What cannot be read reads as empty and is never saved over: that would lose what it holds.
+TEST_F(ProfileFileTest, FileThatCannotBeReadIsNeverOverwritten) {
+  const QString large = WriteFixture("large.ini", "[S]\r\nk=v\r\n");
+  ASSERT_TRUE(QFile::resize(large, ProfileFile::kMaxFileSize + 1));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.ini")).constData(), 0600), 0);
+  const std::pair<QString, FileFault> cases[] = {{large, FileFault::kTooLarge},
+                                                 {PathOf("pipe.ini"), FileFault::kNotRegularFile}};
+  for (const auto& [path, fault] : cases) {
+    ProfileFile file(path);
+    EXPECT_EQ(file.ReadFault(), fault) << path.toStdString();
+    EXPECT_EQ(file.ReadString("S", "k", "none"), "none");
+    file.WriteString("S", "k", "new");
+    EXPECT_THROW(file.Save(), WriteError) << path.toStdString();
+  }
+  EXPECT_EQ(QFileInfo(large).size(), static_cast<qint64>(ProfileFile::kMaxFileSize + 1));
+  EXPECT_EQ(ProfileFile(PathOf("absent.ini")).ReadFault(), std::nullopt);
 }
 
 TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {

@@ -1,0 +1,209 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+
+#include "tests/support/time_bound.h"
+
+namespace reki {
+namespace {
+
+using testing::WithinTimeBound;
+namespace fs = std::filesystem;
+
+class FileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "rekiplus-file-io-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    SetDiskSpaceForTesting(std::nullopt);
+    fs::remove_all(dir_);
+  }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+  // Every name in the folder, hidden ones too: a write leaves nothing behind.
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  std::string dir_;
+};
+
+// 3,000 bytes, another text than any old file of these tests.
+const std::string kNewContents(3000, 'n');
+
+struct ReadCase {
+  const char* name;                              // of the file to read, in the test's folder
+  std::function<void(const std::string&)> make;  // puts it there
+  FileRead::Outcome outcome;
+  FileFault fault;
+};
+
+TEST_F(FileIoTest, ReadTakesRegularFilesAndEndsAtOnceOnAnythingElse) {
+  constexpr std::size_t kLimit = 32 * 1024 * 1024;
+  using Outcome = FileRead::Outcome;
+  const auto nothing = [](const std::string&) {};
+  const ReadCase cases[] = {
+      {"absent.ini", nothing, Outcome::kMissing, {}},
+      {"no/such.ini", nothing, Outcome::kMissing, {}},
+      {"pipe.ini", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, Outcome::kRefused,
+       FileFault::kNotRegularFile},
+      {"folder.ini", [](const std::string& path) { fs::create_directory(path); }, Outcome::kRefused,
+       FileFault::kFolder},
+      {"zero.ini", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+       Outcome::kRefused, FileFault::kNotRegularFile},
+      {"large.ini",
+       [](const std::string& path) {
+         Write(path, "");
+         fs::resize_file(path, 50 * 1024 * 1024);
+       },
+       Outcome::kRefused, FileFault::kTooLarge},
+  };
+  for (const ReadCase& c : cases) {
+    const std::string path = Path(c.name);
+    c.make(path);
+    const std::optional<FileRead> read =
+        WithinTimeBound([path] { return ReadRegularFile(path, kLimit); });
+    ASSERT_TRUE(read.has_value()) << c.name << " hangs";
+    EXPECT_EQ(read->outcome, c.outcome) << c.name;
+    if (c.outcome == Outcome::kRefused) {
+      EXPECT_EQ(read->fault, c.fault) << c.name;
+    }
+    EXPECT_TRUE(read->bytes.empty()) << c.name;
+  }
+
+  Write(Path("sets.ini"), std::string("[S]\r\nk=\xff\0v\r\n", 12));
+  const FileRead read = ReadRegularFile(Path("sets.ini"), kLimit);
+  EXPECT_EQ(read.outcome, Outcome::kRead);
+  EXPECT_EQ(read.bytes, std::string("[S]\r\nk=\xff\0v\r\n", 12));
+}
+
+// Files of the system tell no size (0) and may be longer than the limit all the same.
+TEST_F(FileIoTest, LimitHoldsForWhatIsReadNotForTheSizeAFileTells) {
+  ASSERT_EQ(fs::file_size("/proc/self/maps"), 0u);
+  const FileRead whole = ReadRegularFile("/proc/self/maps", 1 << 20);
+  ASSERT_EQ(whole.outcome, FileRead::Outcome::kRead);
+  EXPECT_GT(whole.bytes.size(), 100u);
+  const FileRead cut = ReadRegularFile("/proc/self/maps", 100);
+  EXPECT_EQ(cut.outcome, FileRead::Outcome::kRefused);
+  EXPECT_EQ(cut.fault, FileFault::kTooLarge);
+}
+
+TEST_F(FileIoTest, ReplaceWritesExactlyKeepingTheModeAndTheLink) {
+  const std::string bytes("a\0\xff\r\n", 5);
+  ASSERT_EQ(ReplaceFile(Path("new.ini"), bytes), std::nullopt);
+  EXPECT_EQ(Contents(Path("new.ini")), bytes);
+
+  Write(Path("old.ini"), "old");
+  fs::permissions(Path("old.ini"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(ReplaceFile(Path("old.ini"), kNewContents), std::nullopt);
+  EXPECT_EQ(Contents(Path("old.ini")), kNewContents);
+  EXPECT_EQ(fs::status(Path("old.ini")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // A set file kept elsewhere and linked into place stays linked.
+  fs::create_symlink(Path("old.ini"), Path("link.ini"));
+  ASSERT_EQ(ReplaceFile(Path("link.ini"), "via the link"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(Path("link.ini")));
+  EXPECT_EQ(Contents(Path("old.ini")), "via the link");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"link.ini", "new.ini", "old.ini"}));
+}
+
+// A disk that fills up at any moment of the write: the old file stays byte for byte, the new one
+// is gone, and the failure is reported as a full disk.
+TEST_F(FileIoTest, FullDiskLeavesTheOldFileWholeAndNothingElse) {
+  const std::string old = "[Secties]\r\nAantal=1\r\n";
+  Write(Path("sets.ini"), old);
+  for (const std::size_t space :
+       {std::size_t{0}, std::size_t{1}, std::size_t{2048}, kNewContents.size() - 1}) {
+    SetDiskSpaceForTesting(space);
+    EXPECT_EQ(ReplaceFile(Path("sets.ini"), kNewContents), FileFault::kNoSpace) << space;
+    EXPECT_EQ(Contents(Path("sets.ini")), old) << space;
+    EXPECT_EQ(Entries(), std::set<std::string>{"sets.ini"}) << space;
+    EXPECT_EQ(ReplaceFile(Path("first.ini"), kNewContents), FileFault::kNoSpace) << space;
+    EXPECT_FALSE(fs::exists(Path("first.ini"))) << space;
+  }
+  SetDiskSpaceForTesting(kNewContents.size());
+  EXPECT_EQ(ReplaceFile(Path("sets.ini"), kNewContents), std::nullopt);
+  EXPECT_EQ(Contents(Path("sets.ini")), kNewContents);
+}
+
+// The same with the system's own limit: a child process whose files may not grow beyond 1,000
+// bytes (RLIMIT_FSIZE), as on a disk with that much room left.
+TEST_F(FileIoTest, FileSizeLimitOfTheProcessLeavesTheOldFileWhole) {
+  const std::string old(500, 'o');
+  Write(Path("sets.ini"), old);
+  const std::string path = Path("sets.ini");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending us
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::optional<FileFault> fault = ReplaceFile(path, kNewContents);
+    ::_exit(fault == FileFault::kNoSpace ? 0 : fault ? 2 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: another fault, 3: written";
+  EXPECT_EQ(Contents(path), old);
+  EXPECT_EQ(Entries(), std::set<std::string>{"sets.ini"});
+}
+
+// Renaming over a device or a pipe would put a file in its place, and opening a pipe would wait;
+// a file of the system cannot be replaced. Each is refused and stays as it was.
+TEST_F(FileIoTest, ReplaceRefusesWhatIsNoRegularFileAndEndsAtOnce) {
+  ::mkfifo(Path("pipe.pdf").c_str(), 0600);
+  fs::create_directory(Path("folder.pdf"));
+  const std::string version = Contents("/proc/version");
+  const std::pair<std::string, std::optional<FileFault>> cases[] = {
+      {"/dev/full", FileFault::kNotRegularFile},
+      {Path("pipe.pdf"), FileFault::kNotRegularFile},
+      {Path("folder.pdf"), FileFault::kFolder},
+      {Path("no/such/folder.pdf"), FileFault::kNoFolder},
+  };
+  for (const auto& [path, fault] : cases) {
+    const std::string target = path;
+    const auto written = WithinTimeBound([target] { return ReplaceFile(target, kNewContents); });
+    ASSERT_TRUE(written.has_value()) << path << " hangs";
+    EXPECT_EQ(*written, fault) << path;
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_fifo(Path("pipe.pdf")));
+  EXPECT_NE(ReplaceFile("/proc/version", kNewContents), std::nullopt);
+  EXPECT_EQ(Contents("/proc/version"), version);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"folder.pdf", "pipe.pdf"}));
+  EXPECT_TRUE(fs::is_empty(Path("folder.pdf")));
+}
+
+}  // namespace
+}  // namespace reki
