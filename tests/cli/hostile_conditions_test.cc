@@ -19,6 +19,7 @@
 #include "cli/rekicalc_app.h"
 #include "game/set_file.h"
 #include "platform/file_io.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/many_sets.h"
 #include "tests/support/time_bound.h"
 
@@ -27,19 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using reki::testing::WithinTimeBound;
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Rekicalc(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunRekicalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Rekicalc on a thread of its own, within the bound that catches a hang.
 CliRun RekicalcWithinBound(const std::vector<std::string>& args) {

@@ -10,22 +10,10 @@
 #include "engine/packing.h"
 #include "game/set_file.h"
 #include "platform/profile_file.h"
+#include "tests/cli/cli_run.h"
 
 namespace reki::cli {
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Rekicalc(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunRekicalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 TEST(RekicalcSolveTest, CountThenLinesInTheSolversOrder) {
   const CliRun run = Rekicalc({"solve", "1", "2", "3", "4"});

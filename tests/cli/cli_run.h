@@ -1,0 +1,25 @@
+// rekicalc run in this process: its exit status and what it wrote to each stream.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/rekicalc_app.h"
+
+namespace reki::cli {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline CliRun Rekicalc(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunRekicalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+}  // namespace reki::cli
