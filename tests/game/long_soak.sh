@@ -21,7 +21,7 @@ for seed in "${seeds[@]}"; do
   start=$(date +%s)
   if QT_QPA_PLATFORM=offscreen REKIPLUS_SOAK_SEED=$seed REKIPLUS_SOAK_ACTIONS=$actions \
     "$build/tests/game/game_test" --gtest_filter='Soak*' >"$log" 2>&1; then
-    grep -h '^soak:' "$log"
+    grep -h '^soak' "$log"
   else
     failed=1
     echo "soak: seed $seed FAILED"
