@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <iostream>
 
 #include "app/info_options.h"
@@ -9,13 +13,19 @@
 
 namespace {
 
-// The window icon at the sizes built into the program (:/icon); the window manager picks the one
-// it draws.
+// The window icon at the sizes built into the program (:/icon/SIZE.rgba, the pixels of a square
+// icon as red, green, blue and alpha bytes); the window manager picks the one it draws.
 QIcon WindowIcon() {
   QIcon icon;
   const QDir folder(QStringLiteral(":/icon"));
   for (const QString& name : folder.entryList()) {
-    icon.addFile(folder.filePath(name));
+    const int size = QFileInfo(name).baseName().toInt();
+    const QByteArray pixels = QResource(folder.filePath(name)).uncompressedData();
+    if (size > 0 && pixels.size() == qsizetype(size) * size * 4) {
+      const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                         QImage::Format_RGBA8888);
+      icon.addPixmap(QPixmap::fromImage(image));
+    }
   }
   return icon;
 }
