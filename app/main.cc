@@ -1,3 +1,5 @@
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -6,6 +8,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <iostream>
+#include <thread>
 
 #include "app/info_options.h"
 #include "game/forms.h"
@@ -36,12 +39,19 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = reki::AnswerInfoOption(argc, argv, std::cout)) {
     return *status;
   }
+  // Fontconfig reads its configuration and its cache of the installed fonts once per process,
+  // when the first text is measured: a fifth of the start. It needs nothing from Qt, so a second
+  // thread does it while the application object connects to the display, which takes as long.
+  // The forms measure the first texts, so they wait for it (another FcInit meanwhile would read
+  // everything again).
+  std::thread fontconfig([] { FcInit(); });
   QApplication application(argc, argv);
   // Desktops find the window's name and icon through the installed desktop entry, window managers
   // without one through the window icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rekiplus"));
   QApplication::setWindowIcon(WindowIcon());
 
+  fontconfig.join();
   reki::Forms forms;
   forms.RekitoSpelForm.show();
   reki::CenterOnScreen(&forms.RekitoSpelForm);
