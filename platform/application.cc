@@ -17,9 +17,13 @@ QString& Title() {
 
 }  // namespace
 
-QString ApplicationTitle() { return Title(); }
+QString ApplicationTitle() {
+  return Title();
+}
 
-void SetApplicationTitle(const QString& title) { Title() = title; }
+void SetApplicationTitle(const QString& title) {
+  Title() = title;
+}
 
 void ApplyPixelFontSizes(QWidget* root) {
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
