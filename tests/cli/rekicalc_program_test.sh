@@ -31,8 +31,9 @@ out=$("$rekicalc" worksheet -o "$work/no-folder/sheet.pdf" "${numbers[@]}" 2>"$w
 status=$?
 [ $status -eq 1 ] || fail "unwritable sheet: status $status"
 [ -z "$out" ] || fail "unwritable sheet printed '$out'"
-[ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "no-folder" "$work/err" ||
+if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "no-folder" "$work/err"; then
   fail "unwritable sheet: stderr '$(cat "$work/err")'"
+fi
 
 [ $failures -eq 0 ] && echo "rekicalc_program: all checks passed"
 exit $((failures > 0))
