@@ -56,19 +56,18 @@ cp "$here/../../tests/fuzz/corpus/set_file/two_sets.ini" "$work/sets.ini"
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-# The program's remarks on stderr go to a log, so that the table stays readable.
-window_run() { "$probe" window -- "$@" 2>>"$work/programs.log"; }
-# A command that fails would measure its error message: stop there.
+# Each run prints its figures, or nothing when it failed (a failed command would be measuring its
+# error message); expect_figures then stops the benchmark. The programs' remarks on stderr go to a
+# log, so that the table stays readable.
+window_run() {
+  "$probe" window -- "$@" 2>>"$work/programs.log" || echo "run_startup_bench: $* failed" >&2
+}
 exit_run() {
   local line
-  line=$("$probe" exit -- "$@" 2>>"$work/programs.log")
+  line=$("$probe" exit -- "$@" 2>>"$work/programs.log") || true
   case $line in
     *" status 0") echo "$line" ;;
-    *)
-      echo "run_startup_bench: $* failed: $line (see the log below)" >&2
-      tail -5 "$work/programs.log" >&2
-      exit 1
-      ;;
+    *) echo "run_startup_bench: $* failed: ${line:-no figures}" >&2 ;;
   esac
 }
 
@@ -78,8 +77,25 @@ instructions() {
   shift
   rm -f "$work/callgrind.out"
   "$probe" "$mode" --timeout 600 -- valgrind --tool=callgrind -q \
-    --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>>"$work/programs.log"
-  awk '/^(summary|totals):/ { printf "%.2f\n", $2 / 1e6; exit }' "$work/callgrind.out"
+    --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>>"$work/programs.log" || true
+  if [ -s "$work/callgrind.out" ]; then
+    awk '/^(summary|totals):/ { printf "%.2f\n", $2 / 1e6; exit }' "$work/callgrind.out"
+  else
+    echo "run_startup_bench: callgrind: $* failed" >&2
+  fi
+}
+
+# expect_figures COUNT FILE...: every file holds COUNT figures, or the benchmark stops.
+expect_figures() {
+  local count=$1 file
+  shift
+  for file in "$@"; do
+    if [ "$(grep -c '[0-9]' "$file" 2>/dev/null)" != "$count" ]; then
+      echo "run_startup_bench: $(basename "$file"): not $count figures; the programs said:" >&2
+      tail -20 "$work/programs.log" >&2
+      exit 1
+    fi
+  done
 }
 
 # The value after NAME in a probe's line.
@@ -122,6 +138,8 @@ window_run "$bare_window" >/dev/null
 alternate "$runs" game_timed bare_timed
 window_load=$(load)
 alternate "$callgrind_runs" game_counted bare_counted
+expect_figures "$runs" "$work/game.txt" "$work/bare.txt"
+expect_figures "$callgrind_runs" "$work/game.ir" "$work/bare.ir"
 field wall_ms <"$work/game.txt" >"$work/game.wall"
 field wall_ms <"$work/bare.txt" >"$work/bare.wall"
 field hwm_kb <"$work/game.txt" | awk '{ print $1 / 1024 }' >"$work/game.hwm"
@@ -154,6 +172,8 @@ run_command() {
   exit_run "$bare_core" >/dev/null
   alternate "$runs" calc_timed core_timed
   alternate "$callgrind_runs" calc_counted core_counted
+  expect_figures "$runs" "$work/calc-$name.wall" "$work/core-$name.wall"
+  expect_figures "$callgrind_runs" "$work/calc-$name.ir" "$work/core-$name.ir"
   row "$name" ms "$work/calc-$name.wall" "$work/core-$name.wall" 1.5
   row "$name" "M instr." "$work/calc-$name.ir" "$work/core-$name.ir" ""
 }
