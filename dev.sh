@@ -27,12 +27,12 @@ PACKAGE_BUILD_DIR=${PACKAGE_BUILD_DIR:-build-package}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 PACKAGES=(
   cmake make g++ pkg-config ccache
-  qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev
+  qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   dpkg-dev desktop-file-utils help2man librsvg2-bin
   lintian appstream man-db poppler-utils fontconfig
-  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
+  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind
   clang-14 libclang-rt-14-dev
 )
 

@@ -18,7 +18,6 @@ THelpBox::THelpBox(QWidget* parent) : QDialog(parent), ui_(new Ui::THelpBox) {
   for (QPlainTextEdit* memo : {ui_->Memo_NL, ui_->Memo_Eng}) {
     memo->setFont(font());
   }
-  ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   ui_->OKButton->setFocus();
   connect(ui_->OKButton, &QPushButton::clicked, this, &THelpBox::OKButtonClick);
   FormCreate();
@@ -39,6 +38,12 @@ void THelpBox::OKButtonClick() {
 }
 
 void THelpBox::showEvent(QShowEvent* event) {
+  // The OK glyph is looked up when the box is first shown: the style searches the desktop's icon
+  // theme for it, which costs more than the whole rest of the box, and the box is created at start
+  // but often never opened.
+  if (ui_->OKButton->icon().isNull()) {
+    ui_->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  }
   QDialog::showEvent(event);
   CenterOnScreen(this);
 }

@@ -6,7 +6,6 @@
 namespace reki {
 
 Forms::ApplicationStart::ApplicationStart() {
-  RegisterFontFallbacks();
   InstallFocusRing();
   SetApplicationTitle(QStringLiteral("Rekiplus"));
 }

@@ -10,7 +10,7 @@
 namespace reki {
 
 class Forms {
-  // Gives the application its title, fonts and focus ring before the first form is created.
+  // Gives the application its title and focus ring before the first form is created.
   struct ApplicationStart {
     ApplicationStart();
   };

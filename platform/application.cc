@@ -17,16 +17,12 @@ QString& Title() {
 
 }  // namespace
 
-QString ApplicationTitle() { return Title(); }
+QString ApplicationTitle() {
+  return Title();
+}
 
-void SetApplicationTitle(const QString& title) { Title() = title; }
-
-void RegisterFontFallbacks() {
-  // Liberation Sans has the widths of Arial, so the designed captions fit as they were meant to.
-  const QString sans = QStringLiteral("Liberation Sans");
-  for (const char* windowsFont : {"MS Sans Serif", "System", "Symbol", "Arial"}) {
-    QFont::insertSubstitution(QString::fromLatin1(windowsFont), sans);
-  }
+void SetApplicationTitle(const QString& title) {
+  Title() = title;
 }
 
 void ApplyPixelFontSizes(QWidget* root) {

@@ -64,7 +64,6 @@ TEST(HelpBoxTest, MemosShowTheFormsBoldThirteenPixelFace) {
 // Each memo shows its lines whole and as they are broken in the text (no line wrapped, so none
 // pushed below the memo, which has no scroll bars), in the fonts that the game uses.
 TEST(HelpBoxTest, MemosShowEveryLineWholeWithoutScrolling) {
-  RegisterFontFallbacks();
   for (const char* taal : {"NL", "ENG"}) {
     Taal = QString::fromLatin1(taal);
     THelpBox box;

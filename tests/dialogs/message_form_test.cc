@@ -115,7 +115,6 @@ TEST(MessageTableTest, EveryMessageInBothLanguages) {
 // The info message gives the licence in its first three lines, in both languages, and every line
 // fits the label in the game's fonts.
 TEST_F(MessageFormTest, InfoNamesTheLicenceAndFitsTheLabel) {
-  RegisterFontFallbacks();
   const QLabel* label = form_.findChild<QLabel*>("MessageLabel");
   const QFontMetrics metrics(label->font());
   for (const bool english : {false, true}) {

@@ -179,7 +179,10 @@ DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=x
 pids+=($!)
 if window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name \
   'Het \+REKITO\+ spel' | head -n 1) && [ -n "$window" ]; then
-  if DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)'; then
+  # Read whole before it is searched: grep -q stops reading at the first match, and xprop, still
+  # writing, would end by SIGPIPE, which pipefail counts as a failure.
+  icons=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON || true)
+  if grep -q 'Icon (16 x 16)' <<<"$icons"; then
     pass "the game's window has its icon (_NET_WM_ICON)"
   else
     fail "the game's window has no _NET_WM_ICON"

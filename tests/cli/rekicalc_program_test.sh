@@ -1,0 +1,39 @@
+#!/bin/bash
+# The built rekicalc as a user runs it: it starts without Qt's GUI library, and its worksheet
+# command, which it hands over to the program with the PDF writer, writes the sheet and reports
+# as rekicalc does (one line on stdout, or one line on stderr and status 1).
+#   tests/cli/rekicalc_program_test.sh REKICALC
+set -uo pipefail
+rekicalc=${1:?usage: rekicalc_program_test.sh REKICALC}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+numbers=(3 5 7 8 11 12 15 20 24 30)
+
+libraries=$(ldd "$rekicalc") || fail "ldd $rekicalc failed"
+grep -q 'libQt6Core' <<<"$libraries" || fail "rekicalc does not load Qt Core: $libraries"
+if grep -q 'libQt6Gui' <<<"$libraries"; then
+  fail "rekicalc loads Qt's GUI library"
+fi
+
+out=$("$rekicalc" worksheet --seed 7 -n 4 -o "$work/sheet.pdf" "${numbers[@]}" 2>"$work/err")
+status=$?
+[ $status -eq 0 ] || fail "worksheet: status $status: $(cat "$work/err")"
+[ "$out" = "Werkblad $work/sheet.pdf: 4 opgaven, seed 7" ] || fail "worksheet printed '$out'"
+[ ! -s "$work/err" ] || fail "worksheet wrote to stderr: $(cat "$work/err")"
+[ "$(head -c 5 "$work/sheet.pdf" 2>/dev/null)" = "%PDF-" ] || fail "no PDF written"
+
+out=$("$rekicalc" worksheet -o "$work/no-folder/sheet.pdf" "${numbers[@]}" 2>"$work/err")
+status=$?
+[ $status -eq 1 ] || fail "unwritable sheet: status $status"
+[ -z "$out" ] || fail "unwritable sheet printed '$out'"
+if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "no-folder" "$work/err"; then
+  fail "unwritable sheet: stderr '$(cat "$work/err")'"
+fi
+
+[ $failures -eq 0 ] && echo "rekicalc_program: all checks passed"
+exit $((failures > 0))
