@@ -16,6 +16,7 @@
 #                        (set_file, int_text, rekicalc; 600 s unless given; more libFuzzer options
 #                        after the seconds), whose corpus stays in build-asan for the next run
 #   ./dev.sh package     install what is missing, build the package (build-package/) and check it
+#   ./dev.sh bench-startup  the start of the game and of rekicalc, each beside a bare Qt program
 # Missing Debian packages are installed with apt-get, as root or through sudo. Safe to run again.
 # Compilations go through ccache, whose cache lies outside the clone (~/.cache/ccache), so a
 # second clone or a rebuild of a built commit compiles in seconds.
@@ -287,9 +288,14 @@ case "${1:-}" in
     install_missing "${PACKAGES[@]}"
     build_and_check_package
     ;;
+  bench-startup)
+    install_missing "${PACKAGES[@]}"
+    build_normal
+    exec bench/startup/run_startup_bench.sh "$BUILD_DIR"
+    ;;
   *)
     echo "usage: ./dev.sh run | test | test-quick | stress e2e|suite [RUNS [DIR...]] |" \
-      "fuzz TARGET [SECONDS] | package" >&2
+      "fuzz TARGET [SECONDS] | package | bench-startup" >&2
     exit 2
     ;;
 esac

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ std::vector<std::string> OwnArguments() {
 
 }  // namespace
 
-bool WriteWorksheetPdf(const Worksheet& /*sheet*/, const std::string& /*path*/) {
+std::optional<std::string> WorksheetPdf(const Worksheet& /*sheet*/) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) {

@@ -238,10 +238,11 @@ TEST_F(RekicalcHostileTest, WorksheetNeedsNoDesktopPlatform) {
   }
 }
 
-// No platform at all, as where Qt's platform plugins are not installed (here: a copy of the program
-// whose qt.conf points Qt to an empty plugin folder): one line and the failure status, no file.
+// No platform at all, as where Qt's platform plugins are not installed (here: a copy of rekicalc's
+// PDF writer, to which rekicalc hands the worksheet command, whose qt.conf points Qt to an empty
+// plugin folder): one line and the failure status, no file.
 TEST_F(RekicalcHostileTest, WorksheetWithoutAnyPlatformIsOneLineAndStatusOne) {
-  fs::copy_file(REKICALC_PATH, Path("rekicalc"));
+  fs::copy_file(REKICALC_WORKSHEET_PATH, Path("rekicalc"));
   std::ofstream(Path("qt.conf")) << "[Paths]\nPlugins=" << Path("no-plugins") << "\n";
   QProcess rekicalc;
   QStringList args;
