@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Rekiplus on Debian 12.
 #   ./dev.sh run         install what is missing, build, start the game (needs a display)
 #   ./dev.sh test        install what is missing, build, run every test: the whole suite in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: writes the pixels of an image as raw bytes, red, green, blue and alpha, row by
 // row. The game builds its window icon from such pixels: decoding a PNG at start would make Qt
 // load every image-format plugin to ask whether it reads PNG.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own command-line options: --help and --version print and end the program before Qt
 // starts, so they need no display. Every other argument is Qt's (such as -platform or -style).
 #pragma once

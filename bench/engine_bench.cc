@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run: build/bench/engine_bench
 // Each fast path is measured beside the reference path it replaces, in the same run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computation of a new set in the real window (offscreen): the time from "Bereken alle
 // combinaties" to the level choice, and the longest single turn of the event loop meanwhile,
 // which bounds how long a click on "Annuleer" waits.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of stored sets on set files of 500, 2,000 and 9,999 sets (the most the game stores):
 // `rekicalc sets` as text and as JSON, and the game's saved-set grid, from the click on "Andere
 // getallen" in the level choice to the grid painted (offscreen).

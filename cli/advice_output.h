@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How rekicalc prints the target advisor's table: as a readable table, as CSV or as JSON.
 #pragma once
 

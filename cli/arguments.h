@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the numbers of rekicalc's command line. Every refusal is a UsageError whose message is
 // the one line that the tool prints, naming the bad value.
 #pragma once
@@ -21,7 +23,6 @@ class WorkError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
 
 // A whole number, read as the game reads its edits.
 std::int32_t ParseWholeNumber(const std::string& text, const std::string& what);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How rekicalc shows what it did not write itself (arguments, paths, names read from the set file)
 // and why a file failed, in the one-line Dutch messages of the tool.
 #pragma once

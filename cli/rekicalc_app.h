@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rekicalc command line: its commands, options and error handling, apart from main() so that
 // tests run it in-process.
 #pragma once

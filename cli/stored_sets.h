@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rekicalc's view of the sets that the game restores without computing: the built-in default set
 // (number 0) and the sets stored in the set file (1..N), read with the game's own code.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet as a printable A4 PDF, written with Qt's own PDF writer: the pupil's pages with a
 // name line and room for three steps per exercise, then the answer key on a page of its own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rekicalc's own PDF writer: it hands the worksheet command over to the PDF program.
 //
 // Qt's GUI library, which the PDF writer needs, costs every process that links it more than the

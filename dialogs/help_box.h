@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help box: a fixed explanation of the game in the program's language, closed with "OK".
 #pragma once
 
@@ -24,7 +26,6 @@ class THelpBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-
   void FormCreate();
 
   std::unique_ptr<Ui::THelpBox> ui_;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dialog: one numbered message from the message table, as a notice with "OK" or as a
 // question with "Ja" and "Nee". Its answer is true for "OK" and "Ja", false for "Nee".
 #pragma once

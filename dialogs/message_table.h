@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered messages of the game, each in Dutch and English. Callers name a message by its
 // number; a number outside the table shows message 0.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target advisor: for ten numbers, how the 715 exercises spread over the six levels for every
 // target 1..999, so that a teacher can pick a target before any set is computed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complete search over four numbers: every expression that uses each number once, with + - x :
 // in any bracketing, in exact fractions (a division by zero is undefined and reaches nothing).
 //

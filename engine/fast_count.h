@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's count without its lines, fast enough to grade a whole set in a few milliseconds and
 // every target of a set in one go.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact fractions of two signed 32-bit integers and the four operations on them.
 //
 // Invariant of every result of Calculate and CalculateStep: when the denominator is not 0, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grading: from the solver's count of an exercise to one of six levels, the names of the levels,
 // and the 17-character text under which an exercise stands in its level's list.
 #pragma once

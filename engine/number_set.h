@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number set (ten base numbers and a target) and the numbering of its 715 exercises.
 //
 // An exercise is a choice of four positions 1 <= p1 <= p2 <= p3 <= p4 <= 10 into the ten numbers,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A graded set as two texts of 190 characters each (the values of keys "1" and "2" of its section
 // in the set file), and the name of that section.
 //

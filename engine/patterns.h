@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator patterns that the solver tries, one table per bracket shape, in the order in which
 // they are tried. Each pattern holds three operation characters o1, o2, o3.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact fractions without reduction, for the searches that only ask which whole numbers four small
 // numbers reach. Nothing here computes a gcd: equality with a whole number t is n == t * d.
 //

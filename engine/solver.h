@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-number solver: in how many ways do four numbers reach a target?
 //
 // It tries the 24 orderings of the numbers in the four bracket shapes, each with the operator

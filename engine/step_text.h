@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of one calculation step, as the intermediate-result buttons show it: "7 + 5 = 12".
 #pragma once
 

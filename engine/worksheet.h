@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content of a printable worksheet: exercises drawn at random from chosen levels of a set,
 // each with one solution for the answer key. The same seed always gives the same sheet, on every
 // machine: the draw uses the mt19937 generator, defined to the bit by the C++ standard, and its own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions of controls whose size is fixed by the form: a number of three digits or a long step
 // must still show whole. The caption keeps the font that the form gives it when it fits, and
 // otherwise takes the largest smaller pixel size at which it fits the control's width.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the four forms, created in their order and wired to each other in this one
 // place. They live until the program ends.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game from the keyboard: the order in which Tab visits the controls, the control that
 // takes the focus when a status shows its panel, and the keys of the calculator. Every key presses
 // a button (or runs the handler that a click runs), so a key does exactly what the same click does.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing a number on the calculator: the digits typed so far are matched against the captions of
 // the number buttons that can still be pressed.
 #pragma once

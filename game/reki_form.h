@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the game and the game's state.
 //
 // The window holds ten panels of which the game status shows at most three at a time. Every event

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set file Rekiplus.ini: the stored graded sets.
 //
 // Section "Secties" lists them: "Aantal" is their number N, keys "1".."N" their names in the order

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each game status does to the main window, in one place.
 //
 // kControlTable says, per control, what each status does to its visibility or to whether it is

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a help2man include file with a COMMANDS section: for every command that PROGRAM --help
 # lists under "Subcommands:", what PROGRAM COMMAND --help prints, in manual page form. help2man
 # itself reads only the one --help text of the program.

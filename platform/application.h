@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object's services: its title (the caption of the game's own message boxes and
 // of the error box, and the name of the main window in the task bar) and the pixel sizes of the
 // form definitions' fonts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time errors of the game. Each one is an exception that leaves the handler that raised it;
 // the window's shared guard catches it and shows its message in an error box.
 #pragma once

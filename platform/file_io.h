@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files read and written so that a hostile or failing file system can neither hang the
 // program, nor make it read without bound, nor lose a file that was there before.
 //

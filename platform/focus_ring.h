@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A focus that can be seen: the control that has the keyboard focus carries a thick coloured ring,
 // in every window of the program, whatever the window's size.
 //

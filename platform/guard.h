@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where errors of event handlers stop: a handler that throws has the rest of its
 // event skipped, the error is shown in an error box captioned with the application title, and the
 // program goes on with the next event. No exception ever crosses Qt's event loop.

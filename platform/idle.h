@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's idle call: an installed handler runs once per turn of the event loop, after
 // the waiting input, timer and paint events have been handled, until it is removed. An error
 // that the handler throws removes it and is shown in the error box.

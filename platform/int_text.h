@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between whole numbers and their decimal text. Every text that the game reads as a
 // number goes through StrToInt, so the rules below hold for all of them alike.
 #pragma once

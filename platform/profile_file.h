@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files ("ini" files) with the behaviour of Windows' profile service, on which the set
 // file was designed:
 // - section and key names compare without regard to case;

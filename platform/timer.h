@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer of a form: an interval and an enabled flag. Enabling a running timer changes nothing
 // (its count goes on); enabling a stopped one starts a full interval.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both programs print under their name and version for --version: the copyright and the
 // licence, as GNU programs print them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for rekicalc's start: a program linked against Qt Core only (as rekicalc's set
 // file reader is), which prints one line and ends.
 #include <QString>

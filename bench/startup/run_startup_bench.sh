@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start-up benchmark: the game beside a bare Qt Widgets window (a main window with one label),
 # and rekicalc's commands beside a program that links Qt Core only, in alternating runs on a
 # private X server; it prints the medians and their ratios, with the machine's load.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts one program and reports how long it took, for the start-up benchmark
 // (run_startup_bench.sh).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rekicalc under hostile conditions: set files that cannot be read or are huge, names that are no
 // UTF-8, targets of a worksheet that cannot take one, a full disk, a desktop platform that cannot
 // start, and command lines with errors or control characters. Every failure is one line on the

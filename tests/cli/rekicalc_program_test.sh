@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built rekicalc as a user runs it: it starts without Qt's GUI library, and its worksheet
 # command, which it hands over to the program with the PDF writer, writes the sheet and reports
 # as rekicalc does (one line on stdout, or one line on stderr and status 1).

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs session_test.py in an X server and a D-Bus session of its own (the accessibility bus needs
 # one), as CTest and the README run it. Exits 77, which CTest counts as skipped, when a tool that
 # the session needs is missing.

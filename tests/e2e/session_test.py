@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole session of the game in a real X server, as a pupil and a teacher play it.
 
 The test reads the live window through the accessibility interface (AT-SPI, as a screen reader

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise of the numbers 1..10 for every target 1..999, against the solver itself. About
 // 40 seconds of work, split into parts that ctest can run side by side; labelled "long".
 #include <gtest/gtest.h>

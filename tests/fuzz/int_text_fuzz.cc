@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the text of a number or of a fraction, as the game reads the captions of its
 // buttons and the texts of its edits. Each text either gives exactly the number that a second,
 // independent reading finds, or the conversion error naming the text; nothing else happens.

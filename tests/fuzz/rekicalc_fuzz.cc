@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as rekicalc's command line: the arguments are the pieces between line breaks (or
 // zero bytes). Every command line ends with exit status 0, 1 or 2 and never a crash or an escaped
 // exception; a refusal is one line on the error stream and nothing on the output.

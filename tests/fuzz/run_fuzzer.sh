@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a number of seconds (0: no time limit, for a run that a -runs option
 # ends), starting from its committed seed corpus, which it never changes. New inputs go to the corpus folder REKI_FUZZ_CORPUS when it is set (./dev.sh fuzz
 # keeps one per target in build-asan), else to a temporary one, so that the short runs of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the set file Rekiplus.ini. Reading it must never crash or read past an end; a set
 // whose stored texts are damaged is unreadable, and a set that is read back is exactly what was
 // stored (it packs to the very same texts). Storing a set into the file afterwards must keep

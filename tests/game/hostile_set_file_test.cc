@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set file under hostile conditions, as the game meets them: a file that cannot be read (a
 // pipe, a folder, a device, a huge file), names that are no UTF-8, the largest list the game
 // stores, and a disk that fills up while a computed set is stored.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game from the keyboard: keys typed into the control that has the focus, as a pupil or
 // a teacher without a mouse types them, and a focus that can be seen.
 #include "game/keyboard.h"

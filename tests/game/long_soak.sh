@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The soak of the real window at full length: every seed runs its own deterministic series of
 # random user actions with the game's invariants checked after each. The test suite runs the
 # short default (1,500 actions, one seed); this runs the long one, which takes minutes per seed.

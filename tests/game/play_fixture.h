@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game in which the pupil plays: an exercise of our choosing drawn with the real button, the
 // calculator pressed by name, and the clock and picture timers ticked by hand.
 #pragma once

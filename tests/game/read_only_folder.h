@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder in which nothing can be made or replaced while the object lives, for the tests of
 // what a store does there.
 //

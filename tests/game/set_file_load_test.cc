@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set file under faults and load, from the outside: other processes store sets while they are
 // killed at random moments, or two of them store at the same time. Each stores through the game's
 // own SetFile (the helper store_sets) and reports every save that had finished.

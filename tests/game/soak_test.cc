@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the real window: thousands of random but legal user actions, with the game's
 // invariants checked after every one. Deterministic by seed, so a failure can be replayed:
 //   REKIPLUS_SOAK_SEED=n REKIPLUS_SOAK_ACTIONS=m build/tests/game/game_test --gtest_filter='Soak*'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores the sets of one writer in a set file, one after the other, as the storage tests need:
 //   store_sets FILE WRITER FIRST COUNT [HOLD_MS PAUSE_MS]
 // stores sets FIRST, FIRST+1, ... (COUNT of them; 0 means until killed) and, every third time,

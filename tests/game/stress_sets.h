@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sets that the storage tests store from other processes: each writer has sets of its own,
 // and the name of a set tells its whole contents, so a reader knows what every entry must hold.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a built folder (cpack) and checks it as a distribution would take
 # it: lintian (every finding fails unless the package overrides it, with its reason), the
 # AppStream metadata, the desktop entry, the manual pages against the programs' own --help and

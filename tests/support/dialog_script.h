@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal dialogs that a test provokes, as a user would: each time a modal dialog is
 // shown, the next step of the script records what the dialog says and clicks one of its buttons.
 // Dialogs beyond the script are answered with their safe button ("Nee" or "OK") and recorded too.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh game for each test: the four forms created as at program start, with the set file in
 // a temporary configuration folder of the test's own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the widget tests: one QApplication on the offscreen platform for all tests.
 #include <gtest/gtest.h>
 #include <stdlib.h>

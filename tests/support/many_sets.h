@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set files with many stored sets, for the tests and benchmarks of large lists. The text is built
 // at once, as the game would have written it after `count` stores: storing the sets one by one
 // would rewrite the whole file every time.

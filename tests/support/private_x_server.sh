@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need an X server of their own (the end-to-end session, the package
 # check). start_private_x_server WORK_DIR starts Xvfb and sets DISPLAY and X_SERVER_PID;
 # stop_private_x_server ends it.

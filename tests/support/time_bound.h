@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bound on the time of work that might hang (a read that blocks on a pipe, a read without end),
 // so that such a test fails instead of stopping the whole run. The bound is generous: it catches a
 // hang, never a slow machine.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person sees of a control in the main window: whether something else lies over it, so
 // that a click on it reaches another widget, and whether its text shows whole.
 #pragma once
