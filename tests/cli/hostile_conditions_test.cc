@@ -23,6 +23,7 @@
 #include "platform/file_io.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/many_sets.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/time_bound.h"
 
 namespace reki::cli {
@@ -61,25 +62,11 @@ std::vector<std::string> Worksheet(const std::string& output) {
 
 class RekicalcHostileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rekicalc-hostile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    SetDiskSpaceForTesting(std::nullopt);
-    fs::remove_all(dir_);
-  }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
+  void TearDown() override { SetDiskSpaceForTesting(std::nullopt); }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  std::set<std::string> Entries() const { return folder_.Entries(); }
 
-  std::string dir_;
+  reki::testing::ScratchFolder folder_{"rekicalc-hostile"};
 };
 
 struct UnreadableCase {

@@ -136,16 +136,21 @@ class SoakTest : public testing::GameTest {
     return text;
   }
 
-  // A pupil who knows the answer, or nearly: the solver's first solution clicked in step by step,
-  // for a wrong answer with another operation in its last step. After a wrong answer the right
-  // operation is one press away, also once the exercise is over.
-  QString PlayAnswer(bool right) {
+  // The solutions of the exercise on the screen, for the target of the set.
+  SolverResult SolveExercise() {
     std::array<std::int32_t, 4> n{};
     const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 4; ++i) {
       n[i] = Control<QLineEdit>(edits[i])->text().toInt();
     }
-    const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], Form().Quotum, true);
+    return FindSolutions(n[0], n[1], n[2], n[3], Form().Quotum, true);
+  }
+
+  // A pupil who knows the answer, or nearly: the solver's first solution clicked in step by step,
+  // for a wrong answer with another operation in its last step. After a wrong answer the right
+  // operation is one press away, also once the exercise is over.
+  QString PlayAnswer(bool right) {
+    const SolverResult solved = SolveExercise();
     if (solved.lines.empty())
       return "no solution to play";
     Control<QPushButton>("FoutButton")->click();  // start the answer afresh
@@ -169,12 +174,7 @@ class SoakTest : public testing::GameTest {
   // The same pupil at the keyboard: numbers typed, "=" for an intermediate result. A step ends
   // before the next is typed, so that a digit waiting for a second one is not read with it.
   QString TypeRightAnswer() {
-    std::array<std::int32_t, 4> n{};
-    const char* edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
-    for (int i = 0; i < 4; ++i) {
-      n[i] = Control<QLineEdit>(edits[i])->text().toInt();
-    }
-    const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], Form().Quotum, true);
+    const SolverResult solved = SolveExercise();
     if (solved.lines.empty())
       return "no solution to type";
     // A menu left open by an earlier key would take the keys.

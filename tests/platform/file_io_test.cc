@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/support/time_bound.h"
 
 namespace reki {
@@ -25,17 +26,9 @@ namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rekiplus-file-io-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    SetDiskSpaceForTesting(std::nullopt);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { SetDiskSpaceForTesting(std::nullopt); }
 
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
 
   static void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -46,16 +39,9 @@ class FileIoTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
 
-  // Every name in the folder, hidden ones too: a write leaves nothing behind.
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
+  std::set<std::string> Entries() const { return folder_.Entries(); }
 
-  std::string dir_;
+  reki::testing::ScratchFolder folder_{"rekiplus-file-io"};
 };
 
 // 3,000 bytes, another text than any old file of these tests.
