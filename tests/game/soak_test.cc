@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -543,6 +544,52 @@ class SoakTest : public testing::GameTest {
     EXPECT_EQ(used, 2 * (form.StapNummer - 1) + form.AantalOperanden);
   }
 
+  // Runs the soak: the actions that nextAction takes, deterministic by the seed, with the
+  // invariants checked after each; a failure names the seed, the action and the actions before it.
+  // REKIPLUS_SOAK_SEED and REKIPLUS_SOAK_ACTIONS change the seed and the length, and
+  // REKIPLUS_SOAK_TRACE prints every action. At the end it prints what it did, headed by name.
+  void RunSoak(const char* name, int defaultSeed, const std::function<QString()>& nextAction) {
+    const int seed = EnvironmentNumber("REKIPLUS_SOAK_SEED", defaultSeed);
+    const int actions = EnvironmentNumber("REKIPLUS_SOAK_ACTIONS", 1500);
+    random_.seed(seed);
+    Form().Willekeurig.Seed(seed);
+    RandomAnswerer answerer(random_);
+    std::deque<QString> log;
+    std::map<int, int> statuses;
+    for (int i = 1; i <= actions; ++i) {
+      log.push_back(nextAction());
+      ++statuses[Form().SpelStatus];
+      if (qEnvironmentVariableIsSet("REKIPLUS_SOAK_TRACE")) {
+        std::printf("%d %d %s\n", i, Form().SpelStatus, qPrintable(log.back()));
+      }
+      if (log.size() > 12) {
+        log.pop_front();
+      }
+      if (!Form().isVisible()) {
+        Form().show();  // never closed by the answers, but a close must not end the soak silently
+      }
+      CheckInvariants();
+
+      EXPECT_TRUE(answerer.errors.isEmpty()) << answerer.errors.join(" | ").toStdString();
+      if (::testing::Test::HasFailure()) {
+        QStringList recent(log.begin(), log.end());
+        FAIL() << "seed " << seed << ", action " << i << "; last actions:\n  "
+               << recent.join("\n  ").toStdString();
+      }
+    }
+    RecordProperty("actions", actions);
+    RecordProperty("dialogs_answered", answerer.answered);
+    QStringList visited;
+    for (const auto& [status, count] : statuses) {
+      visited.append(QStringLiteral("%1: %2").arg(status).arg(count));
+    }
+    std::printf(
+        "%s: seed %d, %d actions, %d dialogs answered, %d exercises drawn, score %d right / %d "
+        "shown; actions ending in status %s\n",
+        name, seed, actions, answerer.answered, exercises_, Form().GoedAantal, Form().FoutAantal,
+        qPrintable(visited.join(", ")));
+  }
+
   std::mt19937 random_;
   int goed_ = 0;
   int fout_ = 0;
@@ -552,86 +599,21 @@ class SoakTest : public testing::GameTest {
 };
 
 TEST_F(SoakTest, RandomUserActionsKeepTheGameConsistent) {
-  const int seed = EnvironmentNumber("REKIPLUS_SOAK_SEED", 20261211);
-  const int actions = EnvironmentNumber("REKIPLUS_SOAK_ACTIONS", 1500);
-  random_.seed(seed);
-  Form().Willekeurig.Seed(seed);
-  RandomAnswerer answerer(random_);
-  std::deque<QString> log;
-  std::map<int, int> statuses;
-  for (int i = 1; i <= actions; ++i) {
-    log.push_back(Act());
-    ++statuses[Form().SpelStatus];
-    if (qEnvironmentVariableIsSet("REKIPLUS_SOAK_TRACE")) {
-      std::printf("%d %d %s\n", i, Form().SpelStatus, qPrintable(log.back()));
-    }
-
-    if (log.size() > 12)
-      log.pop_front();
-    if (!Form().isVisible()) {
-      Form().show();  // never closed by the answers, but a close must not end the soak silently
-    }
-    CheckInvariants();
-
-    EXPECT_TRUE(answerer.errors.isEmpty()) << answerer.errors.join(" | ").toStdString();
-    if (::testing::Test::HasFailure()) {
-      QStringList recent(log.begin(), log.end());
-      FAIL() << "seed " << seed << ", action " << i << "; last actions:\n  "
-             << recent.join("\n  ").toStdString();
-    }
-  }
-  RecordProperty("actions", actions);
-  RecordProperty("dialogs_answered", answerer.answered);
-  QStringList visited;
-  for (const auto& [status, count] : statuses) {
-    visited.append(QStringLiteral("%1: %2").arg(status).arg(count));
-  }
-  std::printf(
-      "soak: seed %d, %d actions, %d dialogs answered, %d exercises drawn, score %d right / %d "
-      "shown; actions ending in status %s\n",
-      seed, actions, answerer.answered, exercises_, Form().GoedAantal, Form().FoutAantal,
-      qPrintable(visited.join(", ")));
+  RunSoak("soak", 20261211, [this] { return Act(); });
 }
 
 // The same from the keyboard: random keys of the game's keyboard into whatever has the focus, now
 // and then a right answer typed in, mixed with the clicks, ticks and turns of the event loop above.
 // The keys press the buttons that the clicks press, so the same invariants hold.
 TEST_F(SoakTest, RandomKeysKeepTheGameConsistent) {
-  const int seed = EnvironmentNumber("REKIPLUS_SOAK_SEED", 20261212);
-  const int actions = EnvironmentNumber("REKIPLUS_SOAK_ACTIONS", 1500);
-  random_.seed(seed);
-  Form().Willekeurig.Seed(seed);
-  RandomAnswerer answerer(random_);
-  std::deque<QString> log;
-  for (int i = 1; i <= actions; ++i) {
+  RunSoak("soak by keys", 20261212, [this] {
     Form().activateWindow();
     const int draw = Draw(8);
     if (Form().SpelStatus == kOpgaveMaken && draw == 0) {
-      log.push_back(TypeRightAnswer());
-    } else if (draw <= 2) {
-      log.push_back(Act());
-    } else {
-      log.push_back(PressRandomKey());
+      return TypeRightAnswer();
     }
-    if (qEnvironmentVariableIsSet("REKIPLUS_SOAK_TRACE")) {
-      std::printf("%d %d %s\n", i, Form().SpelStatus, qPrintable(log.back()));
-    }
-    if (log.size() > 12)
-      log.pop_front();
-    if (!Form().isVisible()) {
-      Form().show();
-    }
-    CheckInvariants();
-
-    EXPECT_TRUE(answerer.errors.isEmpty()) << answerer.errors.join(" | ").toStdString();
-    if (::testing::Test::HasFailure()) {
-      QStringList recent(log.begin(), log.end());
-      FAIL() << "seed " << seed << ", action " << i << "; last actions:\n  "
-             << recent.join("\n  ").toStdString();
-    }
-  }
-  std::printf("soak by keys: seed %d, %d actions, %d dialogs answered, score %d right / %d shown\n",
-              seed, actions, answerer.answered, Form().GoedAantal, Form().FoutAantal);
+    return draw <= 2 ? Act() : PressRandomKey();
+  });
 }
 
 }  // namespace
