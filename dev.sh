@@ -113,8 +113,12 @@ build_sanitized() {
     -DREKI_FUZZ=ON
 }
 
+# Tests run two to a core: many of them wait rather than compute (the X server and the
+# accessibility bus, killed writers, modal dialogs).
+TEST_JOBS=$(($(nproc) * 2))
+
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" "${@:2}"
+  ctest --test-dir "$1" --output-on-failure -j "$TEST_JOBS" "${@:2}"
 }
 
 # --- Stages of the test command: each is run, timed and reported, whatever the earlier ones did --
@@ -186,10 +190,10 @@ test_all() {
   # The long tests check the same code as the others: once, in the normal build, is enough.
   needs "sanitizer build" "sanitizer tests" \
     env "${SANITIZER_ENV[@]}" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure \
-    -j "$(nproc)" --label-exclude 'long|fuzz'
+    -j "$TEST_JOBS" --label-exclude 'long|fuzz'
   needs "sanitizer build" "fuzz" \
     env "${SANITIZER_ENV[@]}" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure \
-    -j "$(nproc)" --label-regex fuzz
+    -j "$TEST_JOBS" --label-regex fuzz
   summary
 }
 
@@ -229,7 +233,7 @@ stress_runs() {
       env "${SANITIZER_ENV[@]}" ctest --test-dir "$dir" --output-on-failure -R '^e2e_session$' \
         >"$log" 2>&1 && result=passed || result=FAILED
     else
-      env "${SANITIZER_ENV[@]}" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" \
+      env "${SANITIZER_ENV[@]}" ctest --test-dir "$dir" --output-on-failure -j "$TEST_JOBS" \
         --label-exclude 'long|fuzz' >"$log" 2>&1 && result=passed || result=FAILED
     fi
     printf 'dev.sh: %s run %d of %d in %s: %s (%.0f s)\n' "$what" "$run" "$runs" "$dir" \
