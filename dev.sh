@@ -90,8 +90,11 @@ build() {
 }
 
 # The normal build is a Release build with the compiler and linker flags of the Debian package,
-# so that the suite tests the program as it is shipped, and g++'s warnings at -O3 are seen.
+# so that the suite tests the program as it is shipped, and g++'s warnings at -O3 are seen. Without
+# their debug information, though: it costs a quarter of the compile time, and the package is
+# stripped of it anyway.
 NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DREKI_DPKG_BUILDFLAGS=ON)
+export DEB_CXXFLAGS_STRIP=-g
 
 build_normal() {
   build "$BUILD_DIR" "${NORMAL_OPTIONS[@]}"
@@ -107,10 +110,11 @@ build_and_check_package() {
 }
 
 # The sanitizer build: clang with AddressSanitizer and UndefinedBehaviorSanitizer and libFuzzer's
-# coverage marks, so that the same objects serve the test suite and the fuzz targets.
+# coverage marks, so that the same objects serve the test suite and the fuzz targets. Line tables
+# are all the debug information that a sanitizer's report needs.
 build_sanitized() {
   build "$ASAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DREKI_FUZZ=ON
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DREKI_FUZZ=ON
 }
 
 # Tests run two to a core: many of them wait rather than compute (the X server and the
