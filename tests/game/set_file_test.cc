@@ -47,6 +47,16 @@ class SetFileTest : public ::testing::Test {
     }
   }
 
+  // After a failed store: the file byte for byte as it was, both sets stored before it readable,
+  // and no temporary file left beside it.
+  void ExpectTheTwoSetsKept(const std::string& before) const {
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(File().Restore(1), SetWith(36));
+    EXPECT_EQ(File().Restore(2), SetWith(24));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
+  }
+
   void WriteFixture(const std::string& bytes) const {
     QFile file(dir_.filePath("Rekiplus.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -134,11 +144,7 @@ TEST_F(SetFileTest, ReadOnlyFolderGivesTheWriteErrorAndLosesNothing) {
     raw.WriteInteger("Secties", "Aantal", 3);
     ExpectWriteError(File().Path(), [&raw] { raw.Save(); });
   }
-  EXPECT_EQ(Contents(), before);
-  EXPECT_EQ(File().Restore(1), SetWith(36));
-  EXPECT_EQ(File().Restore(2), SetWith(24));
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
-            (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
+  ExpectTheTwoSetsKept(before);
 }
 
 // A disk that fills up during a store: the write error naming the file, and the file with every
@@ -152,11 +158,7 @@ TEST_F(SetFileTest, FullDiskGivesTheWriteErrorAndLosesNothing) {
   ExpectWriteError(File().Path(), [this] { File().Store(SetWith(25)); });
   ExpectWriteError(File().Path(), [this] { File().Store(SetWith(36, 4)); });
   SetDiskSpaceForTesting(std::nullopt);
-  EXPECT_EQ(Contents(), before);
-  EXPECT_EQ(File().Restore(1), SetWith(36));
-  EXPECT_EQ(File().Restore(2), SetWith(24));
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
-            (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
+  ExpectTheTwoSetsKept(before);
 }
 
 // What cannot be read is an error of its own for the readers, and a store never replaces it.

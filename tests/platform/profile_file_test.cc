@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -91,40 +92,42 @@ TEST_F(ProfileFileTest, TextsAreReadUpTo1023Characters) {
   EXPECT_EQ(ProfileFile(PathOf("long.ini")).ReadString("S", "k", "").size(), 1023u);
 }
 
-TEST_F(ProfileFileTest, InterruptedSaveLeavesThePreviousFileWhole) {
-  const QString path = PathOf("safe.ini");
-  ProfileFile first(path);
-  first.WriteString("S", "k", "old");
-  first.Save();
-  const std::string before = Contents(path);
+// A save that fails (interrupted just before the replace, or the disk full while writing) throws
+// the write error and leaves the earlier file byte for byte, with no temporary file beside it.
+TEST_F(ProfileFileTest, FailedSaveKeepsThePreviousFileWhole) {
+  struct Fault {
+    const char* name;
+    std::function<void(std::size_t old_size)> inject;
+    std::function<void()> clear;
+  };
+  const Fault faults[] = {
+      {"full.ini", [](std::size_t old_size) { SetDiskSpaceForTesting(old_size); },
+       [] { SetDiskSpaceForTesting(std::nullopt); }},
+      {"interrupted.ini",
+       [](std::size_t) {
+         ProfileFile::SetBeforeReplaceHookForTesting([] { throw WriteError("interrupted"); });
+       },
+       [] { ProfileFile::SetBeforeReplaceHookForTesting(nullptr); }},
+  };
+  QStringList saved;  // the files written so far, in name order
+  for (const Fault& fault : faults) {
+    const QString path = PathOf(fault.name);
+    ProfileFile first(path);
+    first.WriteString("S", "k", "old");
+    first.Save();
+    const std::string before = Contents(path);
 
-  ProfileFile second(path);
-  second.WriteString("S", "k", "new");
-  ProfileFile::SetBeforeReplaceHookForTesting([] { throw WriteError("interrupted"); });
-  EXPECT_THROW(second.Save(), WriteError);
-  ProfileFile::SetBeforeReplaceHookForTesting(nullptr);
+    ProfileFile second(path);
+    second.WriteString("S", "k", std::string(1000, 'n'));
+    fault.inject(before.size());
+    EXPECT_THROW(second.Save(), WriteError) << fault.name;
+    fault.clear();
 
-  EXPECT_EQ(Contents(path), before);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
-            QStringList{"safe.ini"});  // no leftovers
-}
-
-// A full disk during the save: the write error, and the earlier file byte for byte.
-TEST_F(ProfileFileTest, FullDiskDuringSaveKeepsThePreviousFile) {
-  const QString path = PathOf("full.ini");
-  ProfileFile first(path);
-  first.WriteString("S", "k", "old");
-  first.Save();
-  const std::string before = Contents(path);
-
-  ProfileFile second(path);
-  second.WriteString("S", "k", std::string(1000, 'n'));
-  SetDiskSpaceForTesting(before.size());
-  EXPECT_THROW(second.Save(), WriteError);
-  SetDiskSpaceForTesting(std::nullopt);
-
-  EXPECT_EQ(Contents(path), before);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.ini"});
+    EXPECT_EQ(Contents(path), before) << fault.name;
+    saved << QString::fromLatin1(fault.name);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), saved)
+        << fault.name << ": no temporary file is left";
+  }
 }
 
 // What cannot be read reads as empty and is never saved over: that would lose what it holds.
