@@ -23,8 +23,8 @@ commands=$("$program" --help | awk '
   echo "[COMMANDS]"
   for command in $commands; do
     # First line: what the command does; then "Usage: ...", then headings with their entries.
-    # An entry is "  SPEC  DESCRIPTION", or "  SPEC" with its description on the next, deeper
-    # indented line.
+    # An entry is "  OPTION  DESCRIPTION", or "  OPTION" with its description on the next,
+    # deeper indented line.
     "$program" "$command" --help | to_roff | awk '
       NR == 1 { about = $0; next }
       /^Usage: / { sub(/^Usage: /, ""); printf ".SS \"%s\"\n%s\n", $0, about; next }
