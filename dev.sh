@@ -19,6 +19,11 @@
 #                        after the seconds), whose corpus stays in build-asan for the next run
 #   ./dev.sh package     install what is missing, build the package (build-package/) and check it
 #   ./dev.sh bench-startup  the start of the game and of rekicalc, each beside a bare Qt program
+#   ./dev.sh web [--no-serve]  install what is missing, build the page into build-web/site/ and
+#                        build-web/rekiplus-web.zip (emscripten), then serve the folder at
+#                        http://127.0.0.1:8000/ until stopped (not with --no-serve)
+#   ./dev.sh bench-web   the page beside the window: its start, its script's size, and the
+#                        computing of a set in the browser and in the window
 # Missing Debian packages are installed with apt-get, as root or through sudo. Safe to run again.
 # Compilations go through ccache, whose cache lies outside the clone (~/.cache/ccache), so a
 # second clone or a rebuild of a built commit compiles in seconds.
@@ -28,6 +33,7 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGE_BUILD_DIR=${PACKAGE_BUILD_DIR:-build-package}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
+WEB_BUILD_DIR=${WEB_BUILD_DIR:-build-web}
 PACKAGES=(
   cmake make g++ pkg-config ccache
   qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev
@@ -38,6 +44,8 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind
   clang-14 libclang-rt-14-dev
 )
+# The page: Debian's emscripten, and the browser that its tests and benchmark drive.
+WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium zip)
 
 # Paths in the compiler's command lines are taken relative to the clone, so that clones in other
 # folders share the cache's entries.
@@ -117,6 +125,24 @@ build_sanitized() {
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DREKI_FUZZ=ON
 }
 
+# The page is built by Debian's emscripten, whose JavaScript optimizer runs under node and needs
+# Debian's node modules (acorn) even where the first node on PATH is another build. Its cache of
+# system libraries is Debian's own, prebuilt: EM_CACHE stays unset.
+build_web() {
+  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B "$WEB_BUILD_DIR" -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null &&
+    NODE_PATH=/usr/share/nodejs cmake --build "$WEB_BUILD_DIR" -j "$(nproc)"
+}
+
+# The page in headless Chromium, checked against the normal build's rekicalc; a screenshot of
+# every screen at both sizes goes to build-web/screenshots/. Debian's selenium imports only
+# under Debian's python.
+run_web_tests() {
+  /usr/bin/python3 web/tests/browser_test.py --site "$WEB_BUILD_DIR/site" \
+    --rekicalc "$BUILD_DIR/cli/rekicalc" --screenshots "$WEB_BUILD_DIR/screenshots"
+}
+
 # Tests run two to a core: many of them wait rather than compute (the X server and the
 # accessibility bus, killed writers, modal dialogs).
 TEST_JOBS=$(($(nproc) * 2))
@@ -186,9 +212,15 @@ summary() {
 }
 
 test_all() {
-  stage "packages" install_missing "${PACKAGES[@]}"
+  stage "packages" install_missing "${PACKAGES[@]}" "${WEB_PACKAGES[@]}"
   needs packages "build" build_normal
   needs build "tests" run_tests "$BUILD_DIR" --label-exclude fuzz
+  needs packages "web build" build_web
+  if passed "web build"; then
+    needs build "web tests" run_web_tests
+  else
+    skip_stage "web tests" "web build failed"
+  fi
   needs packages "package" build_and_check_package
   needs packages "sanitizer build" build_sanitized
   # The long tests check the same code as the others: once, in the normal build, is enough.
@@ -303,9 +335,25 @@ case "${1:-}" in
     build_normal
     exec bench/startup/run_startup_bench.sh "$BUILD_DIR"
     ;;
+  web)
+    install_missing "${WEB_PACKAGES[@]}"
+    build_web
+    echo "dev.sh: the page is in $WEB_BUILD_DIR/site/, the zip is $WEB_BUILD_DIR/rekiplus-web.zip"
+    if [ "${2:-}" != --no-serve ]; then
+      echo "dev.sh: serving http://127.0.0.1:8000/ until stopped (Ctrl+C)"
+      exec /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory "$WEB_BUILD_DIR/site"
+    fi
+    ;;
+  bench-web)
+    install_missing "${PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    build_normal
+    build_web
+    exec /usr/bin/python3 web/bench/page_bench.py --site "$WEB_BUILD_DIR/site" \
+      --enumeration-bench "$BUILD_DIR/bench/enumeration_bench"
+    ;;
   *)
     echo "usage: ./dev.sh run | test | test-quick | stress e2e|suite [RUNS [DIR...]] |" \
-      "fuzz TARGET [SECONDS] | package | bench-startup" >&2
+      "fuzz TARGET [SECONDS] | package | bench-startup | web [--no-serve] | bench-web" >&2
     exit 2
     ;;
 esac
