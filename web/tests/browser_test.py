@@ -16,7 +16,9 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 import unittest
+import zipfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -157,6 +159,19 @@ class Loading(Page):
                     self.assertIsNotNone(self.visible_rect("NiveauPanel"))
                     self.assertIsNone(self.visible_rect("AanmaakPanel"))
                     self.assertTrue(self.driver.find_element(By.ID, "RadioGroup1_0").is_selected())
+
+    def test_the_zip_unpacks_into_one_folder_whose_page_loads(self):
+        zip_path = pathlib.Path(ARGS.site).resolve().parent / "rekiplus-web.zip"
+        with tempfile.TemporaryDirectory(prefix="rekiplus-zip-") as folder:
+            with zipfile.ZipFile(zip_path) as archive:
+                names = sorted(archive.namelist())
+                archive.extractall(folder)
+            self.assertEqual(names, ["rekiplus/", "rekiplus/index.html", "rekiplus/rekiplus.css",
+                                     "rekiplus/rekiplus.js"])
+            self.driver.get_log("browser")
+            open_page(self.driver, (pathlib.Path(folder) / "rekiplus" / "index.html").as_uri())
+            self.assertEqual(console_errors(self.driver), [])
+            self.assertIsNotNone(self.visible_rect("NiveauPanel"))
 
     def test_the_page_fetches_nothing_but_its_own_files(self):
         with serve(ARGS.site) as address:
