@@ -13,6 +13,7 @@
   const SLICE_EXERCISES = 7;
   // Dialogs are drawn over the window; while one shows, the window takes no input.
   const DIALOGS = ["MessageForm", "HelpBox"];
+  const SAFE_BUTTONS = ["MessageForm.NeeButton", "MessageForm.OKButton", "HelpBox.OKButton"];
 
   const Rekiplus = {
     engine: null,
@@ -60,11 +61,41 @@
     const target = control && control.tagName === "LABEL" ? control.querySelector("input") : control;
     if (target) {
       if (key !== null) {
-        target.accessKey = key.toLowerCase();
+        target.dataset.key = key.toLowerCase();
+        target.setAttribute("aria-keyshortcuts", `Alt+${key.toUpperCase()}`);
       } else {
-        target.removeAttribute("accesskey");
+        delete target.dataset.key;
+        target.removeAttribute("aria-keyshortcuts");
       }
     }
+  }
+
+  // Alt with an underlined letter presses the control that shows it: in the open dialog if there
+  // is one, else in the window. A control that is hidden (a dialog's button, an item of a closed
+  // menu) or disabled is never pressed.
+  function wireAltKeys() {
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        // Escape in a dialog gives its safe answer: "Nee" to a question, "OK" to a notice.
+        const safe = SAFE_BUTTONS.map(byName).find((button) => button.checkVisibility());
+        if (safe) {
+          event.preventDefault();
+          safe.click();
+        }
+        return;
+      }
+      if (!event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return;
+      const dialog = DIALOGS.map(byName).find((form) => !frameOf(form).hidden);
+      const layer = dialog || byName("RekitoSpelForm");
+      const key = event.key.toLowerCase();
+      const control = [...layer.querySelectorAll("[data-key]")].find(
+        (element) => element.dataset.key === key && element.checkVisibility() && !element.disabled,
+      );
+      if (!control) return;
+      event.preventDefault();
+      control.focus();
+      control.click();
+    });
   }
 
   function captionSpan(element) {
@@ -316,20 +347,80 @@
     for (const opener of document.querySelectorAll(".submenu > .menuitem")) {
       opener.addEventListener("click", (event) => {
         event.stopPropagation();
-        const open = opener.getAttribute("aria-expanded") !== "true";
-        closeMenus(opener);
-        opener.setAttribute("aria-expanded", String(open));
-        opener.nextElementSibling.hidden = !open;
-        if (open) opener.nextElementSibling.querySelector(".menuitem").focus();
+        if (opener.getAttribute("aria-expanded") === "true") closeMenus(null);
+        else openMenu(opener);
       });
     }
     document.addEventListener("click", () => closeMenus(null));
-    document.addEventListener("keydown", (event) => {
-      if (event.key === "Escape") closeMenus(null);
-    });
+    wireMenuKeys();
     // The size options are the window's own business, not the game's.
     byName("Normaal1").addEventListener("click", () => Rekiplus.setSize("Normaal"));
     byName("Groot1").addEventListener("click", () => Rekiplus.setSize("Groot"));
+  }
+
+  function shownMenuItems(container) {
+    return [...container.querySelectorAll(":scope > .menuitem, :scope > .submenu > .menuitem")].filter(
+      (item) => item.checkVisibility(),
+    );
+  }
+
+  function openMenu(opener) {
+    closeMenus(opener);
+    opener.setAttribute("aria-expanded", "true");
+    opener.nextElementSibling.hidden = false;
+    opener.nextElementSibling.querySelector(".menuitem").focus();
+  }
+
+  // The menu bar's keys, as the window's: Alt on its own takes the menu bar (Alt again or Escape
+  // gives the focus back), the arrow keys go through the menu bar and a menu's items, Escape
+  // closes a menu.
+  function wireMenuKeys() {
+    const bar = byName("MainMenu1");
+    let altAlone = false;
+    let focusBefore = null;
+    document.addEventListener("keydown", (event) => {
+      altAlone = event.key === "Alt" && !event.repeat;
+      const item = event.target.closest && event.target.closest(".menuitem");
+      if (!item) {
+        if (event.key === "Escape") closeMenus(null);
+        return;
+      }
+      const menu = item.closest(".menu");
+      const topItems = shownMenuItems(bar);
+      const top = menu ? menu.previousElementSibling : item;
+      const step = (list, from, by) => list[(list.indexOf(from) + by + list.length) % list.length];
+      let handled = true;
+      if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
+        const next = step(topItems, top, event.key === "ArrowRight" ? 1 : -1);
+        closeMenus(null);
+        if (menu && next.getAttribute("aria-haspopup")) openMenu(next);
+        else next.focus();
+      } else if (menu && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
+        step(shownMenuItems(menu), item, event.key === "ArrowDown" ? 1 : -1).focus();
+      } else if (!menu && item.getAttribute("aria-haspopup") &&
+                 ["ArrowDown", "Enter", " "].includes(event.key)) {
+        openMenu(item);
+      } else if (event.key === "Escape") {
+        closeMenus(null);
+        if (menu) top.focus();
+        else if (focusBefore) focusBefore.focus();
+      } else {
+        handled = false;
+      }
+      if (handled) event.preventDefault();
+    });
+    document.addEventListener("keyup", (event) => {
+      if (event.key !== "Alt" || !altAlone) return;
+      altAlone = false;
+      event.preventDefault();
+      if (bar.contains(document.activeElement)) {
+        closeMenus(null);
+        if (focusBefore) focusBefore.focus();
+      } else {
+        focusBefore = document.activeElement;
+        shownMenuItems(bar)[0].focus();
+      }
+    });
   }
 
   function wireActions() {
@@ -369,6 +460,7 @@
       setGauge(gauge, Number(gauge.getAttribute("aria-valuenow")));
     }
     wireMenus();
+    wireAltKeys();
     wireActions();
     Rekiplus.ready = RekiplusEngine().then((engine) => {
       Rekiplus.engine = engine;

@@ -24,6 +24,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser_common import console_errors, open_page, serve, start_browser  # noqa: E402
 
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -195,10 +196,10 @@ class Forms(Page):
     def test_captions_come_from_the_forms_with_their_keys(self):
         cases = [
             ("BerekenButton", "Bereken alle combinaties", None),
-            ("OpgaveKiezen1", "Opgave kiezen", "o"),
-            ("Opties1", "Opties", "p"),
-            ("MessageForm.NeeButton", "Nee", "n"),
-            ("HelpBox.OKButton", "OK", "o"),
+            ("OpgaveKiezen1", "Opgave kiezen", "Alt+O"),
+            ("Opties1", "Opties", "Alt+P"),
+            ("MessageForm.NeeButton", "Nee", "Alt+N"),
+            ("HelpBox.OKButton", "OK", "Alt+O"),
             ("RadioGroup1_4", "Zeer lastig", None),
         ]
         for name, text, key in cases:
@@ -209,7 +210,7 @@ class Forms(Page):
                     "const label = e.tagName === 'INPUT' ? e.parentElement : e;"
                     "return label.querySelector('.caption').textContent;", element)
                 self.assertEqual(caption, text)
-                self.assertEqual(element.get_attribute("accesskey"), key)
+                self.assertEqual(element.get_attribute("aria-keyshortcuts"), key)
 
     def test_the_help_text_is_the_forms_text_line_for_line(self):
         root = ET.parse(FORMS[2]).getroot()
@@ -427,6 +428,53 @@ class Actions(Page):
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
         self.driver.switch_to.active_element.send_keys(Keys.SPACE)
         self.assertEqual(self.actions(), [{"press": "OpgaveSelectButton"}] * 2)
+
+    def test_the_menu_bar_by_keys(self):
+        self.status(20)
+        self.actions()
+        focused = lambda: self.js("return document.activeElement.id;")  # noqa: E731
+        chain = ActionChains(self.driver)
+        # Alt on its own takes the menu bar; the arrow keys go through its shown items.
+        chain.send_keys(Keys.ALT).perform()
+        self.assertEqual(focused(), "NiveauKiezen1")
+        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT).perform()
+        self.assertEqual(focused(), "OpgaveKiezen1")
+        ActionChains(self.driver).send_keys(Keys.ARROW_LEFT, Keys.ARROW_LEFT).perform()
+        self.assertEqual(focused(), "Einde1")
+        # Down opens a menu on its first item; Escape closes it, and again leaves the bar.
+        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN).perform()
+        self.assertEqual(focused(), "ErgEenvoudig1")
+        ActionChains(self.driver).send_keys(Keys.ARROW_UP).perform()
+        self.assertEqual(focused(), "Zeerlastig1")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertEqual(focused(), "NiveauKiezen1")
+        self.assertIsNone(self.visible_rect("Lastig1"))
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertEqual(focused(), "RadioGroup1_0")
+        # Enter opens a menu and presses its item; the menu closes.
+        ActionChains(self.driver).send_keys(Keys.ALT).perform()
+        ActionChains(self.driver).send_keys(Keys.ENTER, Keys.ARROW_DOWN, Keys.ENTER).perform()
+        self.assertEqual(self.actions(), [{"press": "Eenvoudig1"}])
+        self.assertIsNone(self.visible_rect("Eenvoudig1"))
+        # Alt with an underlined letter presses the shown item at once, never a hidden
+        # dialog's button with the same letter; in a dialog, only the dialog's buttons.
+        alt = lambda key: ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(  # noqa: E731
+            Keys.ALT).perform()
+        alt("o")
+        self.assertEqual(self.actions(), [{"press": "OpgaveKiezen1"}])
+        self.assertNotEqual(focused(), "NiveauKiezen1")
+        self.apply({"message": {"text": "?", "buttons": ["Ja", "Nee"]}})
+        alt("o")
+        alt("n")
+        self.assertEqual(self.actions(), [{"answer": "Nee"}])
+        # Escape gives a dialog's safe answer.
+        for buttons, answer in ((["Ja", "Nee"], {"answer": "Nee"}), (["OK"], {"answer": "OK"})):
+            self.apply({"message": {"text": "?", "buttons": buttons}})
+            ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+            self.assertEqual(self.actions(), [answer])
+        self.apply({"message": None, "controls": {"HelpBox": {"visible": True}}})
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertEqual(self.actions(), [{"press": "HelpBox.OKButton"}])
 
     def test_the_size_options_resize_the_window(self):
         client = lambda: self.js(  # noqa: E731
