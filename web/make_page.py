@@ -155,7 +155,8 @@ class PageWriter:
         return []
 
     def place_of(self, geometry, in_client_area):
-        """The strips along the bottom edge, the right column that "Groot" moves, or a fixed place."""
+        """The strips along the bottom edge, the right column that "Groot" moves, or a fixed
+        place."""
         if not in_client_area or geometry is None:
             return "full"
         x, y, w, h = geometry
@@ -285,7 +286,8 @@ class PageWriter:
         self.emit("</div></div>")
 
     def dialog(self, root):
-        """A modal form over the window; its controls' ids carry the form's name, as "HelpBox.OKButton"."""
+        """A modal form over the window; its controls' ids carry the form's name, as
+        "HelpBox.OKButton"."""
         form = Widget(root)
         _, _, width, height = form.geometry()
         title_id = form.name + ".title"

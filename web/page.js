@@ -58,7 +58,8 @@
     }
     span.append(plain);
     const control = span.closest("button, label");
-    const target = control && control.tagName === "LABEL" ? control.querySelector("input") : control;
+    const target =
+      control && control.tagName === "LABEL" ? control.querySelector("input") : control;
     if (target) {
       if (key !== null) {
         target.dataset.key = key.toLowerCase();
@@ -359,9 +360,8 @@
   }
 
   function shownMenuItems(container) {
-    return [...container.querySelectorAll(":scope > .menuitem, :scope > .submenu > .menuitem")].filter(
-      (item) => item.checkVisibility(),
-    );
+    const items = container.querySelectorAll(":scope > .menuitem, :scope > .submenu > .menuitem");
+    return [...items].filter((item) => item.checkVisibility());
   }
 
   function openMenu(opener) {
@@ -439,10 +439,13 @@
     document.addEventListener("change", (event) => {
       const target = event.target;
       if (target.matches("input[type=radio]")) emit({ press: target.id });
-      else if (target.tagName === "SELECT") emit({ select: target.id, index: target.selectedIndex });
+      else if (target.tagName === "SELECT") {
+        emit({ select: target.id, index: target.selectedIndex });
+      }
     });
     document.addEventListener("input", (event) => {
-      if (event.target.matches("input.edit")) emit({ type: event.target.id, text: event.target.value });
+      const edit = event.target;
+      if (edit.matches("input.edit")) emit({ type: edit.id, text: edit.value });
     });
     for (const grid of document.querySelectorAll(".grid")) {
       grid.addEventListener("click", (event) => {

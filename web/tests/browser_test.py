@@ -235,7 +235,8 @@ class Screens(Page):
             "  .map(e => { const r = e.getBoundingClientRect();"
             "    return [e.id || e.dataset.for, r.left, r.top, r.right, r.bottom,"
             "            e.parentElement.id === 'ClientArea',"
-            "            e.scrollWidth > e.clientWidth + 1 && !e.matches('select, textarea, .grid')]; });")
+            "            e.scrollWidth > e.clientWidth + 1"
+            "            && !e.matches('select, textarea, .grid')]; });")
         panels = []
         for name, left, top, right, bottom, is_panel, overflowing in shown:
             with self.subTest(screen=label, control=name):
@@ -458,8 +459,9 @@ class Actions(Page):
         self.assertIsNone(self.visible_rect("Eenvoudig1"))
         # Alt with an underlined letter presses the shown item at once, never a hidden
         # dialog's button with the same letter; in a dialog, only the dialog's buttons.
-        alt = lambda key: ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(  # noqa: E731
-            Keys.ALT).perform()
+        def alt(key):
+            ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+
         alt("o")
         self.assertEqual(self.actions(), [{"press": "OpgaveKiezen1"}])
         self.assertNotEqual(focused(), "NiveauKiezen1")
