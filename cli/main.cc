@@ -6,9 +6,12 @@
 
 #include "cli/checked_output.h"
 #include "cli/rekicalc_app.h"
+#include "platform/file_io.h"
 
 int main(int argc, char** argv) {
   reki::cli::ReserveClosedStandardStreams();
+  // Ctrl+C while a worksheet is written leaves no half-written file beside it.
+  reki::RemoveNewFileOnInterrupt();
   reki::cli::CheckedOutput output(STDOUT_FILENO);
   std::ostream out(&output);
   return reki::cli::RunRekicalc(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
