@@ -23,6 +23,7 @@
 #include "engine/worksheet.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/file_names.h"
 #include "platform/version_notice.h"
 
 #ifndef REKIPLUS_VERSION
@@ -433,7 +434,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   } catch (const SetFileReadError& e) {
     return Report(
         err,
-        "kan setbestand " + Quoted(e.Path().toStdString()) + " niet lezen: " + FaultText(e.Fault()),
+        "kan setbestand " + Quoted(PathBytes(e.Path())) + " niet lezen: " + FaultText(e.Fault()),
         kExitFailure);
   } catch (const PlatformError& e) {
     return Report(err, e, kExitFailure);
