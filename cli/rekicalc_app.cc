@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/rekicalc_app.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -243,6 +245,20 @@ int Advise(const Options& options, std::ostream& out) {
 // The name of the worksheet's file that stands for the standard output, as in most tools.
 constexpr char kStandardOutput[] = "-";
 
+// A name longer than its folder takes would fail only once the sheet is made, and for a reason
+// that the system does not name.
+void CheckNameLength(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::size_t length = path.size() - (slash == std::string::npos ? 0 : slash + 1);
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (longest > 0 && length > static_cast<std::size_t>(longest)) {
+    throw UsageError("de naam van het werkblad is te lang: " + std::to_string(length) +
+                     " bytes, in die map ten hoogste " + std::to_string(longest));
+  }
+}
+
 // A new seed that is easy to write down, for a sheet that should be printed again later.
 std::uint32_t NewSeed() {
   std::random_device device;
@@ -290,6 +306,9 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
     throw UsageError("geef een bestandsnaam voor het werkblad (--output)");
   }
   const bool toOutput = options.output == kStandardOutput;
+  if (!toOutput) {
+    CheckNameLength(options.output);
+  }
   if (toOutput && WritesToTerminal(out)) {
     throw UsageError("een pdf op het scherm is onleesbaar: stuur -o - naar een bestand of pijp");
   }

@@ -126,6 +126,22 @@ void NoteNewFile(const std::string& path) {
   }
 }
 
+constexpr std::size_t kTempSuffixLength = 7;  // ".XXXXXX"
+
+// The target's path with its name cut where the temporary suffix would make the name longer than
+// the folder allows, so that a name near the limit can still be written.
+std::string TempStem(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const long nameMax = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
+  const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+  const std::size_t nameLength = target.size() - nameStart;
+  if (nameLength + kTempSuffixLength <= limit || limit <= kTempSuffixLength) {
+    return target;
+  }
+  return target.substr(0, nameStart + limit - kTempSuffixLength);
+}
+
 // A new file beside the target, removed again unless it has been renamed into the target's place.
 class NewFile {
  public:
@@ -134,10 +150,11 @@ class NewFile {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     const InterruptsHeld held;
+    const std::string stem = TempStem(target);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
       // "<name>.XXXXXX", six letters or digits, as the system's own temporary files are named.
-      path_ = target + '.';
+      path_ = stem + '.';
       for (int i = 0; i < 6; ++i) {
         path_ += kLetters[random() % (sizeof kLetters - 1)];
       }

@@ -233,6 +233,22 @@ TEST_F(RekicalcHostileTest, WorksheetThatCannotBeWrittenIsReportedAndLeavesNothi
   EXPECT_EQ(Entries(), (std::set<std::string>{"folder.pdf", "pipe.pdf"}));
 }
 
+// A name of up to 255 bytes is written like any other; a longer one is refused before the sheet is
+// made, with the reason.
+TEST_F(RekicalcHostileTest, WorksheetNamesUpToTheLimit) {
+  const std::string longest = Path(std::string(251, 'w') + ".pdf");
+  const CliRun written = Rekicalc(Worksheet(longest));
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(Contents(longest).rfind("%PDF-", 0), 0u);
+
+  const CliRun tooLong = Rekicalc(Worksheet(Path(std::string(252, 'w') + ".pdf")));
+  EXPECT_EQ(tooLong.status, 2);
+  EXPECT_EQ(
+      tooLong.err,
+      "rekicalc: de naam van het werkblad is te lang: 256 bytes, in die map ten hoogste 255\n");
+  EXPECT_EQ(Entries(), std::set<std::string>{std::string(251, 'w') + ".pdf"});
+}
+
 // A disk that fills up during the write: the worksheet that was there stays byte for byte, and no
 // broken file is left; with room, it is replaced.
 TEST_F(RekicalcHostileTest, WorksheetOnAFullDiskKeepsTheEarlierOne) {

@@ -168,6 +168,22 @@ TEST_F(FileIoTest, FileSizeLimitOfTheProcessLeavesTheOldFileWhole) {
   EXPECT_EQ(Entries(), std::set<std::string>{"sets.ini"});
 }
 
+// Names up to the folder's limit of 255 bytes are written, though the new file's name adds 7 to
+// them; a longer one is refused and leaves nothing.
+TEST_F(FileIoTest, NamesUpToTheLimitAreWritten) {
+  for (const std::size_t length : {248, 249, 254, 255}) {
+    const std::string name(length - 4, 'w');
+    const std::string path = Path(name + ".pdf");
+    EXPECT_EQ(ReplaceFile(path, kNewContents), std::nullopt) << length;
+    EXPECT_EQ(ReplaceFile(path, kNewContents + "!"), std::nullopt) << length;
+    EXPECT_EQ(Contents(path), kNewContents + "!") << length;
+    EXPECT_EQ(Entries(), std::set<std::string>{name + ".pdf"}) << length;
+    fs::remove(path);
+  }
+  EXPECT_NE(ReplaceFile(Path(std::string(256, 'w')), kNewContents), std::nullopt);
+  EXPECT_TRUE(Entries().empty());
+}
+
 // Runs work in a child process and gives its wait status; the child ends with status 0 after it.
 int InChild(const std::function<void()>& work) {
   const pid_t child = ::fork();
