@@ -68,7 +68,7 @@ std::string OutputFaultText(const std::ostream& out) {
     case EFBIG:
       return FaultText(FileFault::kNoSpace);
     case EPIPE:
-      return "wat de uitvoer las, is gestopt";
+      return "het programma dat de uitvoer las, is gestopt";
     case EBADF:
       return "de uitvoer is gesloten";
     case EACCES:

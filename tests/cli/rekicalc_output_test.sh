@@ -80,7 +80,8 @@ dev-full)
     echo "${PIPESTATUS[0]}"
   ))
   [ "$status" = 1 ] || fail "cut pipe, signal ignored: status $status"
-  [ "$(cat "$work/err")" = "rekicalc: kan de uitvoer niet schrijven: wat de uitvoer las, is gestopt" ] ||
+  reason="het programma dat de uitvoer las, is gestopt"
+  [ "$(cat "$work/err")" = "rekicalc: kan de uitvoer niet schrijven: $reason" ] ||
     fail "cut pipe, signal ignored: stderr '$(cat "$work/err")'"
   ;;
 full-disk-inside)
