@@ -21,7 +21,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests"))
-from browser_common import open_page, start_browser  # noqa: E402
+from browser_common import open_page, start_browser, stop_browser  # noqa: E402
 
 NUMBERS = [3, 7, 12, 19, 25, 31, 44, 58, 77, 99]  # as bench/enumeration_bench.cc
 
@@ -74,7 +74,7 @@ def main():
         try:
             cold.append(level_choice_painted(driver, url))
         finally:
-            driver.quit()
+            stop_browser(driver)
     driver = start_browser()
     try:
         warm = [level_choice_painted(driver, url) for _ in range(args.runs)]
@@ -89,7 +89,7 @@ def main():
         open_page(driver, url)
         page = [page_compute_ms(driver, 100 + run) for run in range(1, args.runs + 1)]
     finally:
-        driver.quit()
+        stop_browser(driver)
     desktop = desktop_compute_ms(args.enumeration_bench, args.runs)
     page_median, desktop_median = statistics.median(page), statistics.median(desktop)
     print(f"\ncomputing a set (ms, median of {args.runs}: numbers {NUMBERS}, targets 101 up)")

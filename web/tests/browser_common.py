@@ -6,7 +6,10 @@ server for the page's folder."""
 import contextlib
 import functools
 import http.server
+import os
 import pathlib
+import shutil
+import tempfile
 import threading
 
 from selenium import webdriver
@@ -17,6 +20,10 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
 def start_browser(width=800, height=600):
+    """A new browser; stop it with stop_browser."""
+    # Chromium and its driver leave folders in the temporary folder (profiles, shared memory):
+    # they get one of their own, removed with the browser.
+    scratch = tempfile.mkdtemp(prefix="rekiplus-browser-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for flag in (
@@ -46,7 +53,21 @@ def start_browser(width=800, height=600):
     ):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service(executable_path=CHROMEDRIVER), options=options)
+    service = Service(executable_path=CHROMEDRIVER, env={**os.environ, "TMPDIR": scratch})
+    try:
+        driver = webdriver.Chrome(service=service, options=options)
+    except BaseException:
+        shutil.rmtree(scratch, ignore_errors=True)
+        raise
+    driver.rekiplus_scratch = scratch
+    return driver
+
+
+def stop_browser(driver):
+    try:
+        driver.quit()
+    finally:
+        shutil.rmtree(driver.rekiplus_scratch, ignore_errors=True)
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -22,7 +22,13 @@ import zipfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser_common import console_errors, open_page, serve, start_browser  # noqa: E402
+from browser_common import (  # noqa: E402
+    console_errors,
+    open_page,
+    serve,
+    start_browser,
+    stop_browser,
+)
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -120,7 +126,7 @@ class Page(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        stop_browser(cls.driver)
 
     def setUp(self):
         open_page(self.driver, self.url)
