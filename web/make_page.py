@@ -18,10 +18,6 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-# Controls whose captions carry a mnemonic ("&Ja"); label texts are shown as they are.
-MNEMONIC_KINDS = {"QPushButton", "QRadioButton", "QGroupBox", "QMenu", "action"}
-
-
 def read_constants(header):
     """The `inline constexpr int kName = value;` constants of a header."""
     text = pathlib.Path(header).read_text(encoding="utf-8")

@@ -14,12 +14,14 @@ Debian's selenium imports only under /usr/bin/python3, hence the first line.
 import argparse
 import json
 import pathlib
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
-import zipfile
 import xml.etree.ElementTree as ET
+import zipfile
+import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser_common import (  # noqa: E402
@@ -55,8 +57,6 @@ NOT_ELEMENTS = {"PlaatjesTimer", "StatusTimer", "GetalEdit*"}
 
 def blue_pixels_in_row(png, row):
     """Pure blue pixels in one row of a PNG picture (8-bit RGB or RGBA, as Chromium writes)."""
-    import struct
-    import zlib
     width = height = None
     data = b""
     position = 8
