@@ -255,8 +255,7 @@ class PageWriter:
                   f'<button type="button" role="menuitem" class="menuitem"{attr("id", menu.name)}'
                   f'{attr("data-tag", menu.value("Tag"))} aria-haspopup="menu"'
                   f' aria-expanded="false">{caption_span(title)}</button>'
-                  f'<div class="menu" role="menu"{attr("aria-label", title.replace("&", ""))}'
-                  " hidden>")
+                  f'<div class="menu" role="menu"{attr("aria-labelledby", menu.name)} hidden>')
         for item in menu.element.findall("addaction"):
             action = actions[item.get("name")]
             self.menu_item(action, "menuitemradio" if action.value("checkable") else "menuitem")

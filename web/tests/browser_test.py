@@ -199,6 +199,35 @@ class Forms(Page):
                 if accessible is not None:
                     self.assertEqual(found[0], accessible)
 
+    def test_a_screen_reader_reads_the_windows_names(self):
+        # The names that the browser's accessibility tree gives, as a screen reader reads them:
+        # the form's accessible name where it has one, else the caption without its "&".
+        cases = [
+            ("NiveauPanel", "Niveau kiezen"),
+            ("RadioGroup1", "Niveau"),
+            ("RadioGroup1_1", "Eenvoudig"),
+            ("QuotumEdit", "Resultaat"),
+            ("PlusButton", "plus"),
+            ("OpgaveKiezen1", "Opgave kiezen"),
+            ("NiveauKiezen1", "Niveau"),
+            ("WachtGauge", "Voortgang"),
+            ("MessageForm", "Het REKITO-spel!!!"),
+            ("HelpBox", 'Uitleg over het "Rekito-spel"'),
+        ]
+        self.apply({"controls": {"AanmaakPanel": {"visible": True},
+                                 "WachtGauge": {"visible": True}}})
+        self.driver.find_element(By.ID, "NiveauKiezen1").click()
+        cases.insert(0, ("ErgEenvoudig1", "Erg eenvoudig"))
+        menu = self.driver.find_element(By.CSS_SELECTOR, "[aria-labelledby='NiveauKiezen1']")
+        self.assertEqual(menu.accessible_name, "Niveau")
+        for name, expected in cases:
+            if name in ("MessageForm", "HelpBox"):
+                # A dialog takes the window out of what a screen reader reads.
+                self.apply({"controls": {name: {"visible": True}}})
+                self.assertEqual(self.driver.find_element(By.ID, "QuotumEdit").accessible_name, "")
+            with self.subTest(control=name):
+                self.assertEqual(self.driver.find_element(By.ID, name).accessible_name, expected)
+
     def test_captions_come_from_the_forms_with_their_keys(self):
         cases = [
             ("BerekenButton", "Bereken alle combinaties", None),
