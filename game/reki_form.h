@@ -92,8 +92,8 @@ class TRekitoSpelForm : public QMainWindow {
   int AantalOperanden = 0;
   bool OperatieGekozen = false;
   bool DirectTonen = false;
-  // The exact result of each finished step, kept beside its button R1..R3: the button's caption is
-  // cut to 20 characters and cannot carry every value.
+  // The exact result of each finished step, kept beside its button R1..R3: the operand that the
+  // button gives later, whatever its caption looks like.
   std::array<Fraction, 3> StapResultaat{};
 
   // The score, never reset while the program runs.

@@ -89,8 +89,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
         numberButtons[i]->setText(playing ? exercise[i]->text() : QString());
       }
       for (QPushButton* result : {ui_->R1, ui_->R2, ui_->R3}) {
-        result->setText(QString());
-        result->setToolTip(QString());
+        SetStepCaption(result, QString());
       }
       if (playing) {
         for (int i = 0; i < 4; ++i) {
