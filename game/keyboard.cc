@@ -296,6 +296,12 @@ void TRekitoSpelForm::FinishTypedNumber() {
   }
 }
 
+bool TRekitoSpelForm::TypedNumberTakenFirst() {
+  const int status = SpelStatus;
+  FinishTypedNumber();
+  return SpelStatus == status;
+}
+
 void TRekitoSpelForm::ForgetTypedNumber() {
   typedNumber_.clear();
   if (digitTimer_ != nullptr) {

@@ -267,6 +267,9 @@ class TRekitoSpelForm : public QMainWindow {
   void TypeDigit(QChar digit);
   // Presses the number typed so far, if a button shows it.
   void FinishTypedNumber();
+  // The same before another input is handled; false when it changed the status, so that the
+  // input would meet another screen than the one it was given on.
+  bool TypedNumberTakenFirst();
   void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;

@@ -267,6 +267,33 @@ TEST_F(KeyboardTest, ADigitThatBeginsALongerNumberWaitsForTheNextKey) {
   EXPECT_EQ(Form().AantalOperanden, 0);
 }
 
+// A click ends the wait as a key does: the waiting digit is the step's first operand.
+TEST_F(KeyboardTest, ADigitThatWaitsIsTakenBeforeAClick) {
+  struct Case {
+    std::initializer_list<const char*> clicks;
+    const char* step;
+  };
+  const Case cases[] = {
+      {{"MinButton", "G2"}, "1 - 4 = -3"},
+      {{"G2", "PlusButton"}, "1 + 4 = 5"},
+      {{"G4"}, "1 12"},
+  };
+  for (const Case& c : cases) {
+    StartExercise(" 1 :  4 :  7 : 12");
+    Type("1");
+    ASSERT_TRUE(Button("G1")->isDown());
+    for (const char* name : c.clicks) {
+      QTest::mouseClick(Button(name), Qt::LeftButton);
+    }
+    EXPECT_EQ(Caption("R1"), c.step);
+    EXPECT_FALSE(Button("G1")->isDown());
+    // Nothing is left to be taken when the pause ends.
+    QTest::qWait(kDigitWaitMs + 100);
+    EXPECT_EQ(Caption("R1"), c.step);
+    Key(Qt::Key_Backspace);
+  }
+}
+
 TEST_F(KeyboardTest, CalculatorKeysPressTheirButtons) {
   StartExercise(" 3 :  6 :  8 :  9");
   Type("9:3");
