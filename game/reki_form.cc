@@ -148,8 +148,8 @@ std::vector<std::string>& TRekitoSpelForm::Lijst(int level) {
 }
 
 bool TRekitoSpelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (NumberEntryEvent(watched, event) || SetStorageEvent(watched, event) ||
-      KeyboardEvent(watched, event)) {
+  if (SecondPressOfComputing(watched, event) || NumberEntryEvent(watched, event) ||
+      SetStorageEvent(watched, event) || KeyboardEvent(watched, event)) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

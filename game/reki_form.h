@@ -19,6 +19,7 @@
 //   keyboard.cc         the keys, the order of Tab and the first focus of each status
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -255,6 +256,9 @@ class TRekitoSpelForm : public QMainWindow {
   bool NumberEntryEvent(QObject* watched, QEvent* event);
   // The number edit being typed in is checked as if it was left.
   void VerlaatGetalEdit();
+  // The second press of the gesture that asked for the computing, delivered by eventFilter: true
+  // when it is to be dropped.
+  bool SecondPressOfComputing(QObject* watched, QEvent* event);
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.
@@ -276,6 +280,8 @@ class TRekitoSpelForm : public QMainWindow {
   THelpBox* helpBox_ = nullptr;
   TMessageForm* messageForm_ = nullptr;
   int openMessages_ = 0;
+  // Runs from the press that started the computing of a set until that gesture is over.
+  QElapsedTimer computingAsked_;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
   // The digits of a number being typed on the calculator, the button that they fit so far, and
