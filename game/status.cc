@@ -84,6 +84,10 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
       break;
     case Captions::kEmptyCalculator:
     case Captions::kExercise: {
+      // The answer is as empty as the calculator now shows it. Closing the teacher panel comes
+      // here too: the panel may have put another exercise on the buttons, so the steps made
+      // before it opened are not kept.
+      BeginAntwoord();
       const bool playing = actions.captions == Captions::kExercise;
       for (int i = 0; i < 4; ++i) {
         numberButtons[i]->setText(playing ? exercise[i]->text() : QString());
