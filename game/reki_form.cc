@@ -111,6 +111,10 @@ void TRekitoSpelForm::SetClientSize(int width, int height) {
     strip->setGeometry(0, height - kStripHeight, width, kStripHeight);
   }
   adjustSize();
+  // "Groot" on a small screen would otherwise push the window, and its close box, past the edge.
+  if (isVisible()) {
+    KeepOnScreen(this);
+  }
 }
 
 void TRekitoSpelForm::SetRightColumnLeft(int left) {
