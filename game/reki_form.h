@@ -40,6 +40,7 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QShortcutEvent;
 class QTimer;
 
 namespace Ui {
@@ -263,6 +264,7 @@ class TRekitoSpelForm : public QMainWindow {
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.
   bool KeyboardEvent(QObject* watched, QEvent* event);
+  bool AccessKeyEvent(QObject* watched, QShortcutEvent* event);
   bool CalculatorKey(int key);
   bool SolutionsKey(QWidget* widget, int key);
   bool EnterKey(QWidget* widget, int key);

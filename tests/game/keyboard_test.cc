@@ -378,9 +378,8 @@ TEST_F(KeyboardTest, HelpAndTheMenuFromTheKeys) {
   EXPECT_EQ(QApplication::activeWindow(), &Form());
 
   // Only the items that the menu shows answer to their letter: while a level is chosen, not
-  // "Annuleren" nor the grid's "Andere getallen"; while a set is entered, not "Niveau".
+  // "Annuleren"; while a set is entered, not "Niveau".
   Key(Qt::Key_U, Qt::AltModifier);
-  Key(Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   Form().Lijst(1) = {" 1 :  2 :  3 :  4"};
   Key(Qt::Key_O, Qt::AltModifier);
@@ -491,6 +490,22 @@ TEST_F(TabOrderTest, EachStatusStartsOnItsFirstControlAndTabFollowsTheReadingOrd
     Form().ZetSpelStatus(kDocentModus);
     CheckReadingOrder("NiveauButton");
   }
+}
+
+// On the level screen Tab visits only what acts there, and "Andere getallen" has its access key
+// as it has in the grid's menu.
+TEST_F(TabOrderTest, TheLevelScreenReachesItsOwnControls) {
+  ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
+  ASSERT_TRUE(Shown("RekenPanel"));
+  for (QWidget* control : TabCycle()) {
+    for (const char* operation : {"PlusButton", "MinButton", "MaalButton", "DeelButton"}) {
+      EXPECT_NE(control->objectName(), operation);
+    }
+  }
+  Key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(Form().SpelStatus, kSetKiezen);
+  Key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(Form().SpelStatus, kInvoeren);
 }
 
 // --- The focus that can be seen --------------------------------------------------------------
