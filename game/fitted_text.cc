@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
-#include <ranges>
 
 namespace reki {
 namespace {
@@ -37,10 +36,10 @@ int DesignedPixelSize(QWidget* control) {
 
 bool Fits(const QFont& font, const QStringList& lines, QSize room) {
   const QFontMetrics metrics(font);
-  const int widest =
-      std::ranges::max(lines | std::views::transform([&metrics](const QString& line) {
-                         return metrics.horizontalAdvance(line);
-                       }));
+  int widest = 0;
+  for (const QString& line : lines) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
   // One line always fits the height: the form makes every control tall enough for its font.
   return widest <= room.width() - 2 * kSideRoom &&
          (lines.size() == 1 || metrics.lineSpacing() * lines.size() <= room.height());

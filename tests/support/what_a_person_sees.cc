@@ -118,7 +118,9 @@ double TextContrast(QWidget* control) {
     return 1.0;
   }
   const QColor background =
-      std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
   double contrast = 1.0;
   for (const auto& [pixel, count] : counts) {
     contrast = std::max(contrast, ContrastRatio(background, QColor(pixel)));
