@@ -34,8 +34,8 @@ void TRekitoSpelForm::GetalClick(QObject* sender) {
   ToonStap(sender);
 }
 
-// A result button's value is the exact result kept when its step was finished: the caption may
-// be cut and would then give another number, or none at all.
+// A result button's value is the exact result kept when its step was finished, not a number read
+// back from its caption, which may be broken over two lines.
 void TRekitoSpelForm::ResultaatClick(QObject* sender) {
   QPushButton* const results[] = {ui_->R1, ui_->R2, ui_->R3};
   for (std::size_t step = 0; step < StapResultaat.size(); ++step) {
@@ -85,10 +85,8 @@ void TRekitoSpelForm::ToonStap(QObject* sender) {
     return;
   }
   QPushButton* result = results[StapNummer - 1];
-  SetFittedText(result,
-                QString::fromLatin1(StepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
-  result->setToolTip(
-      QString::fromLatin1(FullStepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
+  SetStepCaption(result,
+                 QString::fromLatin1(FullStepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
   if (AantalOperanden < 2 || !OperatieGekozen) {
     return;
   }

@@ -19,6 +19,7 @@
 //   keyboard.cc         the keys, the order of Tab and the first focus of each status
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -39,6 +40,7 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QShortcutEvent;
 class QTimer;
 
 namespace Ui {
@@ -92,8 +94,8 @@ class TRekitoSpelForm : public QMainWindow {
   int AantalOperanden = 0;
   bool OperatieGekozen = false;
   bool DirectTonen = false;
-  // The exact result of each finished step, kept beside its button R1..R3: the button's caption is
-  // cut to 20 characters and cannot carry every value.
+  // The exact result of each finished step, kept beside its button R1..R3: the operand that the
+  // button gives later, whatever its caption looks like.
   std::array<Fraction, 3> StapResultaat{};
 
   // The score, never reset while the program runs.
@@ -255,10 +257,14 @@ class TRekitoSpelForm : public QMainWindow {
   bool NumberEntryEvent(QObject* watched, QEvent* event);
   // The number edit being typed in is checked as if it was left.
   void VerlaatGetalEdit();
+  // The second press of the gesture that asked for the computing, delivered by eventFilter: true
+  // when it is to be dropped.
+  bool SecondPressOfComputing(QObject* watched, QEvent* event);
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.
   bool KeyboardEvent(QObject* watched, QEvent* event);
+  bool AccessKeyEvent(QObject* watched, QShortcutEvent* event);
   bool CalculatorKey(int key);
   bool SolutionsKey(QWidget* widget, int key);
   bool EnterKey(QWidget* widget, int key);
@@ -267,12 +273,17 @@ class TRekitoSpelForm : public QMainWindow {
   void TypeDigit(QChar digit);
   // Presses the number typed so far, if a button shows it.
   void FinishTypedNumber();
+  // The same before another input is handled; false when it changed the status, so that the
+  // input would meet another screen than the one it was given on.
+  bool TypedNumberTakenFirst();
   void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;
   THelpBox* helpBox_ = nullptr;
   TMessageForm* messageForm_ = nullptr;
   int openMessages_ = 0;
+  // Runs from the press that started the computing of a set until that gesture is over.
+  QElapsedTimer computingAsked_;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
   // The digits of a number being typed on the calculator, the button that they fit so far, and

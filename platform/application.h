@@ -21,4 +21,9 @@ void ApplyPixelFontSizes(QWidget* root);
 // Places a top-level window in the middle of its screen.
 void CenterOnScreen(QWidget* window);
 
+// Moves a top-level window that reaches past the edge of its screen's available area back into
+// it, title bar included; a window larger than the area keeps its top left corner (its title bar
+// and menu) on the screen. A window that lies inside stays where it is.
+void KeepOnScreen(QWidget* window);
+
 }  // namespace reki

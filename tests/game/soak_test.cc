@@ -28,6 +28,7 @@
 #include <sstream>
 
 #include "dialogs/message_table.h"
+#include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/solver.h"
 #include "game/keyboard.h"
@@ -457,6 +458,7 @@ class SoakTest : public testing::GameTest {
     goed_ = form.GoedAantal;
     fout_ = form.FoutAantal;
     CheckStepState();
+    CheckStepsAreTrue();
     CheckExercise();
     CheckWhatAPersonSees();
     CheckGridPick();
@@ -542,6 +544,32 @@ class SoakTest : public testing::GameTest {
       EXPECT_FALSE(Control<QPushButton>(results[k - 1])->isEnabled()) << results[k - 1];
     }
     EXPECT_EQ(used, 2 * (form.StapNummer - 1) + form.AantalOperanden);
+  }
+
+  // No step on the screen shows a false value: each finished step that a result button shows,
+  // read as a person reads it, is a true equation, and a screen reader hears the same step.
+  void CheckStepsAreTrue() {
+    for (const char* name : {"R1", "R2", "R3"}) {
+      QPushButton* result = Control<QPushButton>(name);
+      const QString step = result->text().replace(u'\n', u' ');
+      EXPECT_EQ(result->accessibleName(), step) << name;
+      const qsizetype equals = step.indexOf(" = ");
+      if (!result->isVisible() || equals < 0) {
+        continue;
+      }
+      const QStringList sum = step.left(equals).split(u' ');
+      const QString value = step.mid(equals + 3);
+      ASSERT_EQ(sum.size(), 3) << qPrintable(step);
+      const Fraction left = ParseFraction(sum[0].toStdString());
+      const Fraction right = ParseFraction(sum[2].toStdString());
+      const char op = sum[1].toLatin1().at(0);
+      if (value.startsWith("---")) {
+        EXPECT_TRUE(op == ':' && right.numerator == 0) << qPrintable(step);
+      } else {
+        EXPECT_EQ(Calculate(left, right, op), ParseFraction(value.toStdString()))
+            << name << " shows the false step " << qPrintable(step);
+      }
+    }
   }
 
   // Runs the soak: the actions that nextAction takes, deterministic by the seed, with the

@@ -99,5 +99,33 @@ TEST_F(TeacherTest, ClosingIntoAnExerciseRestartsTheClockWhereItStood) {
   EXPECT_EQ(Caption("G4"), "8");
 }
 
+// Closing the panel during an exercise starts its answer afresh, as the buttons show it: every
+// number back, the results empty, and the next step is step 1 again.
+TEST_F(TeacherTest, ClosingIntoAnExerciseStartsTheAnswerAfresh) {
+  const std::initializer_list<const char*> before[] = {
+      {"G1", "PlusButton", "G2"},                      // step 1 done
+      {"G1", "PlusButton"},                            // step 1 begun
+      {"G1", "PlusButton", "G2", "R1", "MaalButton"},  // step 2 begun
+  };
+  for (const auto& clicks : before) {
+    StartExercise(" 2 :  6 :  3 :  4");
+    Press(clicks);
+    Docent()->trigger();
+    Docent()->trigger();
+    ASSERT_EQ(Form().SpelStatus, kOpgaveMaken);
+    for (const char* name : {"R1", "R2", "R3"}) {
+      EXPECT_EQ(Caption(name), "") << name;
+      EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"G1", "G2", "G3", "G4"}) {
+      EXPECT_TRUE(Button(name)->isEnabled()) << name;
+    }
+    Press({"G3", "PlusButton", "G4"});
+    EXPECT_EQ(Caption("R1"), "3 + 4 = 7");
+    EXPECT_EQ(Caption("R2"), "");
+    EXPECT_EQ(Form().StapNummer, 2);
+  }
+}
+
 }  // namespace
 }  // namespace reki
