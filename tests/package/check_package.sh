@@ -107,9 +107,9 @@ check_man_page() {
     >"$work/page"
   local missing=0 line
   while IFS= read -r line; do
-    line=${line#usage: }
+    line=${line#gebruik: }
     case $line in
-      *:) [[ $line != *' '* ]] && continue ;;  # a heading such as "options:"
+      *:) [[ $line != *' '* ]] && continue ;;  # a heading such as "opties:"
     esac
     if ! grep -qF -- "$line" "$work/page"; then
       [ $missing -eq 0 ] && fail "$name lacks lines of the program's help:"
@@ -117,6 +117,20 @@ check_man_page() {
       missing=$((missing + 1))
     fi
   done < <(normalized <"$help")
+  # Headings in Dutch, as the texts under them; each line of the licence on a line of its own.
+  if zcat "$page" | grep -E '^\.S[HS] "?(NAME|SYNOPSIS|DESCRIPTION|OPTIONS|COPYRIGHT|SEE ALSO|[A-Z][a-z]+s:)' \
+    >"$work/english"; then
+    fail "$name has English headings:"
+    cat "$work/english" >&2
+    missing=$((missing + 1))
+  fi
+  LC_ALL=C.UTF-8 MANWIDTH=2000 man -l "$page" 2>/dev/null | col -b | sed 's/^ *//' >"$work/lines"
+  while IFS= read -r line; do
+    if ! grep -qxF -- "$line" "$work/lines"; then
+      fail "$name does not give the version's line '$line' a line of its own"
+      missing=$((missing + 1))
+    fi
+  done < <(tail -n +2 "$version" | sed 's/(C)/©/')
   if ! grep -qF -- "$(head -n 1 "$version" | normalized)" "$work/page"; then
     fail "$name does not name the version $(head -n 1 "$version")"
     missing=$((missing + 1))
@@ -131,7 +145,7 @@ fi
 # rekicalc: its own help and that of every command it lists.
 if run_without_display "$calc" --help >"$work/calc.help" &&
   run_without_display "$calc" --version >"$work/calc.version"; then
-  commands=$(awk '/^[^ ].*:$/ { list = ($0 == "Subcommands:"); next }
+  commands=$(awk '/^[^ ].*:$/ { list = ($0 == "Opdrachten:"); next }
                   list && /^  [^ ]/ { print $1 }' "$work/calc.help")
   [ -n "$commands" ] || fail "rekicalc --help lists no commands"
   for command in $commands; do
