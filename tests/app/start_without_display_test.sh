@@ -6,13 +6,8 @@
 #   tests/app/start_without_display_test.sh REKIPLUS
 set -uo pipefail
 rekiplus=${1:?usage: start_without_display_test.sh REKIPLUS}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/script_test.sh
+. "$(dirname "$0")/../support/script_test.sh"
 
 # A display number with no server: no socket of that number exists.
 dead=4999
@@ -39,5 +34,4 @@ for case in "${cases[@]}"; do
     fail "$settings: does not name $named: $(cat "$work/err")"
 done
 
-[ $failures -eq 0 ] && echo "start_without_display: all checks passed"
-exit $((failures > 0))
+finish start_without_display

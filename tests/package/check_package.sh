@@ -40,6 +40,23 @@ game=$root/usr/bin/rekiplus
 calc=$root/usr/bin/rekicalc
 app_id=org.example.rekiplus
 
+# --- Reproducible: made again a moment later, with the generated pages made anew and the programs
+# touched, the package is the same byte for byte (every time in it is the changelog's) ----------
+sleep 1
+rm -f "$build"/packaging/*.gz
+touch "$build/app/rekiplus" "$build/cli/rekicalc"
+if cmake --build "$build" --target rekiplus_man rekicalc_man changelog >"$work/again.log" 2>&1 &&
+  (cd "$build" && cpack -G DEB -B "$work/again") >>"$work/again.log" 2>&1; then
+  if cmp "$deb" "$work/again/$(basename "$deb")" >>"$work/again.log" 2>&1; then
+    pass "two packages made of one build are the same"
+  else
+    fail "two packages made of one build differ: $(tail -n 1 "$work/again.log")"
+  fi
+else
+  fail "the package could not be made again:"
+  cat "$work/again.log" >&2
+fi
+
 # --- lintian: any tag shown is a finding (overridden tags are not shown) ---------------------------
 # (Lintian's remark about running as root is no finding.)
 lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 |

@@ -6,13 +6,8 @@
 #   tests/package/licence_headers_test.sh CHECK_SCRIPT
 set -uo pipefail
 check=${1:?usage: licence_headers_test.sh CHECK_SCRIPT}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/script_test.sh
+. "$(dirname "$0")/../support/script_test.sh"
 
 mkdir -p "$work/src/engine" "$work/src/obj-x86_64-linux-gnu/game/game_autogen" "$work/src/build"
 printf '// SPDX-License-Identifier: GPL-3.0-or-later\nint f();\n' >"$work/src/engine/f.h"
@@ -30,5 +25,4 @@ elif ! grep -qx './engine/g.h' "$work/out" || grep -q moc_predefs "$work/out"; t
   fail "the check named other files than ./engine/g.h: $(cat "$work/out")"
 fi
 
-[ $failures -eq 0 ] && echo "licence_headers_test: all checks passed"
-exit $((failures > 0))
+finish licence_headers_test
