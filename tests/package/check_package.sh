@@ -40,12 +40,14 @@ game=$root/usr/bin/rekiplus
 calc=$root/usr/bin/rekicalc
 app_id=org.example.rekiplus
 
-# --- Reproducible: made again a moment later, with the generated pages made anew and the programs
-# touched, the package is the same byte for byte (every time in it is the changelog's) ----------
+# --- Reproducible: made again a moment later, with the generated pages and the game's built-in
+# icon made anew and the programs touched, the package is the same byte for byte (no time of the
+# build is written into it, and every other time in it is the changelog's) -----------------------
 sleep 1
 rm -f "$build"/packaging/*.gz
-touch "$build/app/rekiplus" "$build/cli/rekicalc"
-if cmake --build "$build" --target rekiplus_man rekicalc_man changelog >"$work/again.log" 2>&1 &&
+touch "$build"/app/icons/window/*.rgba "$build/cli/rekicalc"
+if cmake --build "$build" --target rekiplus rekiplus_man rekicalc_man changelog \
+  >"$work/again.log" 2>&1 &&
   (cd "$build" && cpack -G DEB -B "$work/again") >>"$work/again.log" 2>&1; then
   if cmp "$deb" "$work/again/$(basename "$deb")" >>"$work/again.log" 2>&1; then
     pass "two packages made of one build are the same"
