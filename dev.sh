@@ -44,7 +44,7 @@ PACKAGES=(
   "${GAME_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils file lintian appstream man-db poppler-utils fontconfig
-  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind
+  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind strace
   clang-14 libclang-rt-14-dev
 )
 
