@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <string_view>
 #include <thread>
 
 #include "platform/errors.h"
@@ -38,6 +39,79 @@ std::string ToCrlf(const std::string& text) {
   return crlf;
 }
 
+// A line that the ini reader takes in: blank, a comment, "[section]" or "key=value" with a key.
+bool IsReadableLine(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) {
+    return true;
+  }
+  line.remove_prefix(start);
+  if (line.front() == ';' || line.front() == '#') {
+    return true;
+  }
+  if (line.front() == '[') {
+    return line.find(']') != std::string_view::npos;
+  }
+  const std::size_t equals = line.find('=');
+  return equals != std::string_view::npos && equals > 0;
+}
+
+// With its byte order mark, or without: then every other one of its first bytes is 0.
+bool IsUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff")) {
+    return true;
+  }
+  if (bytes.size() < 4) {
+    return false;
+  }
+  const auto zeroAt = [bytes](std::size_t i) { return bytes[i] == '\0'; };
+  const bool littleEndian = zeroAt(1) && zeroAt(3) && !zeroAt(0) && !zeroAt(2);
+  const bool bigEndian = zeroAt(0) && zeroAt(2) && !zeroAt(1) && !zeroAt(3);
+  return littleEndian || bigEndian;
+}
+
+// What the ini reader passes over without a word, so that a save would drop it: everything from
+// the first NUL byte on (the reader stops there, and a UTF-16 text has one in its first
+// characters), and lines that are no section, key or comment. In Dutch, for the user.
+std::optional<std::string> FindUnreadablePart(std::string_view bytes) {
+  if (IsUtf16(bytes)) {
+    return "UTF-16-tekst, geen tekst van één byte per teken";
+  }
+  int lineNumber = 0;
+  int badLines = 0;
+  int firstBad = 0;
+  std::size_t start = 0;
+  while (start <= bytes.size()) {
+    ++lineNumber;
+    std::size_t end = bytes.find_first_of(std::string_view("\r\n\0", 3), start);
+    if (end == std::string_view::npos) {
+      end = bytes.size();
+    }
+    const std::string_view line = bytes.substr(start, end - start);
+    if (!IsReadableLine(line)) {
+      firstBad = badLines++ == 0 ? lineNumber : firstBad;
+    }
+    if (end < bytes.size() && bytes[end] == '\0') {
+      return "vanaf regel " + std::to_string(lineNumber) + ": een nulbyte";
+    }
+    // A CR LF pair ends one line.
+    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  if (badLines == 0) {
+    return std::nullopt;
+  }
+  std::string part = "regel " + std::to_string(firstBad);
+  if (badLines > 1) {
+    part += " en " + std::to_string(badLines - 1) + " andere";
+  }
+  return part + ": geen [sectie], sleutel=waarde of commentaar";
+}
+
+std::string SizeLimitText() {
+  return "het zou groter worden dan " + std::to_string(ProfileFile::kMaxFileSize / (1024 * 1024)) +
+         " MB, meer dan het spel kan lezen";
+}
+
 }  // namespace
 
 // Single-byte texts, names without case, one value per key, no multi-line values.
@@ -49,6 +123,7 @@ ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new D
   document_->ini.SetSpaces(false);
   const FileRead read = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxFileSize);
   if (read.outcome == FileRead::Outcome::kRead) {
+    unreadablePart_ = FindUnreadablePart(read.bytes);
     document_->ini.LoadData(read.bytes.data(), read.bytes.size());
   } else if (read.outcome == FileRead::Outcome::kRefused) {
     readFault_ = read.fault;
@@ -94,13 +169,33 @@ void ProfileFile::WriteInteger(const std::string& section, const std::string& ke
   WriteString(section, key, IntToStr(value));
 }
 
-void ProfileFile::Save() const {
-  std::string text;
-  if (readFault_ || document_->ini.Save(text) < 0) {
-    throw WriteError(path_.toStdString());
+std::string UnreadableSaveReason(const std::string& part) {
+  return "het is niet helemaal leesbaar (" + part + ") en blijft zoals het is";
+}
+
+void ProfileFile::ThrowUnlessReadWhole() const {
+  if (readFault_) {
+    throw WriteError(path_.toStdString(), "het kan niet gelezen worden: " + FaultText(*readFault_));
   }
-  if (ReplaceFile(QFile::encodeName(path_).toStdString(), ToCrlf(text), BeforeReplaceHook())) {
-    throw WriteError(path_.toStdString());
+  if (unreadablePart_) {
+    throw WriteError(path_.toStdString(), UnreadableSaveReason(*unreadablePart_));
+  }
+}
+
+void ProfileFile::Save() const {
+  ThrowUnlessReadWhole();
+  const std::string path = path_.toStdString();
+  std::string text;
+  if (document_->ini.Save(text) < 0) {
+    throw WriteError(path, FaultText(FileFault::kFailed));
+  }
+  text = ToCrlf(text);
+  if (text.size() > kMaxFileSize) {
+    throw WriteError(path, SizeLimitText());
+  }
+  if (const std::optional<FileFault> fault =
+          ReplaceFile(QFile::encodeName(path_).toStdString(), text, BeforeReplaceHook())) {
+    throw WriteError(path, FaultText(*fault));
   }
 }
 
@@ -116,17 +211,22 @@ ProfileLock::ProfileLock(const QString& path, std::chrono::milliseconds wait) {
   const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
   fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
-    throw WriteError(path.toStdString());
+    throw WriteError(path.toStdString(), FaultText(FaultOf(errno)));
   }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    const bool tryAgain = errno == EWOULDBLOCK || errno == EINTR;  // held by another, interrupted
-    if (!tryAgain || std::chrono::steady_clock::now() >= deadline) {
+    const int error = errno;
+    const bool held = error == EWOULDBLOCK;
+    if (!(held || error == EINTR) || std::chrono::steady_clock::now() >= deadline) {
       ::close(fd_);
-      throw WriteError(path.toStdString());
+      throw WriteError(path.toStdString(),
+                       held ? "een ander venster of programma houdt het bezet; probeer het zo "
+                              "nog eens"
+                            : FaultText(FaultOf(error)));
     }
     std::this_thread::sleep_for(kLockPollInterval);
   }
+  since_ = FileClockNow();
 }
 
 ProfileLock::~ProfileLock() {

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -105,7 +107,8 @@ TEST_F(ProfileFileTest, FailedSaveKeepsThePreviousFileWhole) {
        [] { SetDiskSpaceForTesting(std::nullopt); }},
       {"interrupted.ini",
        [](std::size_t) {
-         ProfileFile::SetBeforeReplaceHookForTesting([] { throw WriteError("interrupted"); });
+         ProfileFile::SetBeforeReplaceHookForTesting(
+             [] { throw WriteError("interrupted.ini", "interrupted"); });
        },
        [] { ProfileFile::SetBeforeReplaceHookForTesting(nullptr); }},
   };
@@ -148,6 +151,61 @@ TEST_F(ProfileFileTest, FileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(ProfileFile(PathOf("absent.ini")).ReadFault(), std::nullopt);
 }
 
+// What the reader cannot take in is named, by its first line, and a save refuses: it would drop
+// that part. Comments, blank lines and blanks around names are read.
+TEST_F(ProfileFileTest, PartThatCannotBeReadIsNamedAndNeverSavedOver) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::optional<std::string> part;
+  } cases[] = {
+      {"sound", "; note\r\n\r\n [S] \r\n  k = v\r\n# end\n", std::nullopt},
+      {"NUL byte first", std::string("\0[S]\r\nk=v\r\n", 11), "vanaf regel 1: een nulbyte"},
+      {"NUL byte in line 3", std::string("[S]\r\nk=v\r\n[T]\0\r\nk=w\r\n", 20),
+       "vanaf regel 3: een nulbyte"},
+      {"UTF-16 little-endian with its mark", std::string("\xff\xfe[\0S\0]\0", 8),
+       "UTF-16-tekst, geen tekst van één byte per teken"},
+      {"UTF-16 big-endian without a mark", std::string("\0[\0S\0]", 6),
+       "UTF-16-tekst, geen tekst van één byte per teken"},
+      {"section without its bracket", "[S]\nk=v\n[T\nk=w\n",
+       "regel 3: geen [sectie], sleutel=waarde of commentaar"},
+      {"lines without a key", "[S]\nk=v\nloose\n=x\r\n\n",
+       "regel 3 en 1 andere: geen [sectie], sleutel=waarde of commentaar"},
+  };
+  for (const auto& c : cases) {
+    const QString path = WriteFixture("part.ini", c.bytes);
+    ProfileFile file(path);
+    EXPECT_EQ(file.UnreadablePart(), c.part) << c.what;
+    file.WriteString("S", "new", "v");
+    if (c.part) {
+      EXPECT_THROW(file.Save(), WriteError) << c.what;
+      EXPECT_EQ(Contents(path), c.bytes) << c.what;
+    } else {
+      file.Save();
+      EXPECT_EQ(ProfileFile(path).ReadString("S", "k", ""), "v") << c.what;
+    }
+  }
+}
+
+// A save that would make the file larger than any reader takes is refused: every value in it
+// would be out of reach.
+TEST_F(ProfileFileTest, SaveBeyondTheSizeLimitIsRefused) {
+  const QString path = WriteFixture("big.ini", "[S]\r\nk=v\r\n");
+  ProfileFile file(path);
+  const std::string value(1000, 'v');
+  for (std::size_t k = 0; k * value.size() <= ProfileFile::kMaxFileSize; ++k) {
+    file.WriteString("Opvulling", std::to_string(k), value);
+  }
+  try {
+    file.Save();
+    ADD_FAILURE() << "saved";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path.toStdString() +
+                                ": het zou groter worden dan 32 MB, meer dan het spel kan lezen");
+  }
+  EXPECT_EQ(Contents(path), "[S]\r\nk=v\r\n");
+}
+
 TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {
   // A folder in the file's place: nothing can be written there, even by root.
   ASSERT_TRUE(QDir(dir_.path()).mkdir("blocked.ini"));
@@ -157,7 +215,8 @@ TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {
     file.Save();
     ADD_FAILURE() << "saved";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + PathOf("blocked.ini").toStdString());
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini").toStdString() +
+                                ": het kan niet gelezen worden: het is een map");
   }
   ProfileFile missingFolder(PathOf("no/such/folder.ini"));
   EXPECT_THROW(missingFolder.Save(), WriteError);
@@ -193,7 +252,8 @@ TEST_F(ProfileFileTest, LockThatCannotBeMadeGivesTheWriteError) {
     const ProfileLock lock(PathOf("blocked.ini"));
     ADD_FAILURE() << "locked";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + PathOf("blocked.ini").toStdString());
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini").toStdString() +
+                                ": het is een map");
   }
   EXPECT_THROW(LockBriefly(PathOf("no/such/folder.ini")), WriteError);
 }
