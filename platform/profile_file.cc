@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile_file.h"
 
-#include <SimpleIni.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "platform/errors.h"
 #include "platform/int_text.h"
+#include "platform/profile_document.h"
 
 namespace reki {
 namespace {
@@ -27,86 +27,6 @@ std::function<void()>& BeforeReplaceHook() {
   return hook;
 }
 
-std::string ToCrlf(const std::string& text) {
-  std::string crlf;
-  crlf.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n') {
-      crlf += '\r';
-    }
-    crlf += c;
-  }
-  return crlf;
-}
-
-// A line that the ini reader takes in: blank, a comment, "[section]" or "key=value" with a key.
-bool IsReadableLine(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t");
-  if (start == std::string_view::npos) {
-    return true;
-  }
-  line.remove_prefix(start);
-  if (line.front() == ';' || line.front() == '#') {
-    return true;
-  }
-  if (line.front() == '[') {
-    return line.find(']') != std::string_view::npos;
-  }
-  const std::size_t equals = line.find('=');
-  return equals != std::string_view::npos && equals > 0;
-}
-
-// With its byte order mark, or without: then every other one of its first bytes is 0.
-bool IsUtf16(std::string_view bytes) {
-  if (bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff")) {
-    return true;
-  }
-  if (bytes.size() < 4) {
-    return false;
-  }
-  const auto zeroAt = [bytes](std::size_t i) { return bytes[i] == '\0'; };
-  const bool littleEndian = zeroAt(1) && zeroAt(3) && !zeroAt(0) && !zeroAt(2);
-  const bool bigEndian = zeroAt(0) && zeroAt(2) && !zeroAt(1) && !zeroAt(3);
-  return littleEndian || bigEndian;
-}
-
-// What the ini reader passes over without a word, so that a save would drop it: everything from
-// the first NUL byte on (the reader stops there, and a UTF-16 text has one in its first
-// characters), and lines that are no section, key or comment. In Dutch, for the user.
-std::optional<std::string> FindUnreadablePart(std::string_view bytes) {
-  if (IsUtf16(bytes)) {
-    return "UTF-16-tekst, geen tekst van één byte per teken";
-  }
-  int lineNumber = 0;
-  int badLines = 0;
-  int firstBad = 0;
-  std::size_t start = 0;
-  while (start <= bytes.size()) {
-    ++lineNumber;
-    std::size_t end = bytes.find_first_of(std::string_view("\r\n\0", 3), start);
-    if (end == std::string_view::npos) {
-      end = bytes.size();
-    }
-    const std::string_view line = bytes.substr(start, end - start);
-    if (!IsReadableLine(line)) {
-      firstBad = badLines++ == 0 ? lineNumber : firstBad;
-    }
-    if (end < bytes.size() && bytes[end] == '\0') {
-      return "vanaf regel " + std::to_string(lineNumber) + ": een nulbyte";
-    }
-    // A CR LF pair ends one line.
-    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  if (badLines == 0) {
-    return std::nullopt;
-  }
-  std::string part = "regel " + std::to_string(firstBad);
-  if (badLines > 1) {
-    part += " en " + std::to_string(badLines - 1) + " andere";
-  }
-  return part + ": geen [sectie], sleutel=waarde of commentaar";
-}
-
 std::string SizeLimitText() {
   return "het zou groter worden dan " + std::to_string(ProfileFile::kMaxFileSize / (1024 * 1024)) +
          " MB, meer dan het spel kan lezen";
@@ -114,17 +34,15 @@ std::string SizeLimitText() {
 
 }  // namespace
 
-// Single-byte texts, names without case, one value per key, no multi-line values.
 struct ProfileFile::Document {
-  CSimpleIniA ini{/*isUtf8=*/false, /*multiKey=*/false, /*multiLine=*/false};
+  ProfileDocument text;
 };
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new Document) {
-  document_->ini.SetSpaces(false);
-  const FileRead read = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxFileSize);
+  FileRead read = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxFileSize);
   if (read.outcome == FileRead::Outcome::kRead) {
-    unreadablePart_ = FindUnreadablePart(read.bytes);
-    document_->ini.LoadData(read.bytes.data(), read.bytes.size());
+    document_->text = ProfileDocument(std::move(read.bytes));
+    unreadablePart_ = document_->text.UnreadablePart();
   } else if (read.outcome == FileRead::Outcome::kRefused) {
     readFault_ = read.fault;
   }
@@ -136,8 +54,8 @@ ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
 
 std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const {
-  const char* value = document_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-  return std::string(value != nullptr ? value : defaultValue).substr(0, kMaxTextLength);
+  const std::optional<std::string_view> value = document_->text.Value(section, key);
+  return std::string(value ? *value : defaultValue).substr(0, kMaxTextLength);
 }
 
 std::int32_t ProfileFile::ReadInteger(const std::string& section, const std::string& key,
@@ -161,7 +79,7 @@ std::int32_t ProfileFile::ReadInteger(const std::string& section, const std::str
 
 void ProfileFile::WriteString(const std::string& section, const std::string& key,
                               const std::string& value) {
-  document_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+  document_->text.SetValue(section, key, value);
 }
 
 void ProfileFile::WriteInteger(const std::string& section, const std::string& key,
@@ -185,11 +103,7 @@ void ProfileFile::ThrowUnlessReadWhole() const {
 void ProfileFile::Save() const {
   ThrowUnlessReadWhole();
   const std::string path = path_.toStdString();
-  std::string text;
-  if (document_->ini.Save(text) < 0) {
-    throw WriteError(path, FaultText(FileFault::kFailed));
-  }
-  text = ToCrlf(text);
+  const std::string text = document_->text.Text();
   if (text.size() > kMaxFileSize) {
     throw WriteError(path, SizeLimitText());
   }

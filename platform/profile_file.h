@@ -8,7 +8,8 @@
 //   comments); a text is read up to 1023 characters;
 // - files written on Windows (CRLF line ends, blanks around '=') read the same as our own, and
 //   ours are written with CRLF and "key=value", as Windows writes them;
-// - a missing file, section or key reads as the default.
+// - a missing file, section or key reads as the default;
+// - a save changes only the lines written: comments and the layout of the other lines stay.
 // Saving replaces the file atomically and only with contents that are known to be on the disk: a
 // crash, a power loss or a full disk during a save leaves the previous file whole. A file that
 // is not a regular file or is larger than kMaxFileSize is not read (nothing can hang on a pipe or

@@ -87,6 +87,60 @@ TEST_F(ProfileFileTest, WritesCrlfAndKeyEqualsValueAndReadsItBackExactly) {
   EXPECT_EQ(ProfileFile(path).ReadString("24;1:2:3:4:5:6:7:8:9:10:", "1", ""), kAwkwardValue);
 }
 
+// A save changes only the lines written: a value in its own line, a new key after the last key
+// of its section, a new section at the end; comments, blank lines and the layout of other lines
+// stay as they were.
+TEST_F(ProfileFileTest, SaveChangesOnlyTheLinesWritten) {
+  const struct {
+    const char* what;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"by hand", "; mine\n[Secties]\n  aantal = 1 \n1=a\n\n# end\n[A]\nk = v\n",
+       "; mine\n[Secties]\naantal=2\n1=a\n2=b\r\n\n# end\n[A]\nk = v\n\r\n\r\n[b]\r\n1=x\r\n"},
+      {"no line break at the end", "[Secties]\r\naantal=1",
+       "[Secties]\r\naantal=2\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
+      {"a section twice: the later place takes new keys",
+       "[secties]\r\nAantal=1\r\n[A]\r\n[SECTIES]\r\n1=a\r\n",
+       "[secties]\r\nAantal=2\r\n[A]\r\n[SECTIES]\r\n1=a\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
+  };
+  for (const auto& c : cases) {
+    const QString path = WriteFixture("layout.ini", c.before);
+    ProfileFile file(path);
+    file.WriteInteger("Secties", "Aantal", 2);
+    file.WriteString("Secties", "2", "b");
+    file.WriteString("b", "1", "x");
+    file.Save();
+    EXPECT_EQ(Contents(path), c.after) << c.what;
+  }
+}
+
+// Of a key that occurs twice the last counts, also in a section that occurs twice and in a large
+// section, and a save replaces that one; keys before the first section belong to section "".
+TEST_F(ProfileFileTest, LastOfAKeyCountsAndIsTheOneReplaced) {
+  std::string large = "[L]\r\n";
+  for (int k = 0; k < 1000; ++k) {
+    large += "k" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
+  }
+  const QString path = WriteFixture(
+      "twice.ini", "top=1\r\n[S]\r\nk=first\r\n[T]\r\n[s]\r\nK=second\r\n" + large + "K7=last\r\n");
+  ProfileFile file(path);
+  EXPECT_EQ(file.ReadString("", "top", ""), "1");
+  EXPECT_EQ(file.ReadString("S", "k", ""), "second");
+  EXPECT_EQ(file.ReadString("l", "k7", ""), "last");
+  EXPECT_EQ(file.ReadString("l", "k999", ""), "999");
+  file.WriteString("S", "k", "new");
+  file.WriteString("L", "k7", "new");
+  EXPECT_EQ(file.ReadString("s", "K", ""), "new");
+  file.Save();
+  const std::string saved = Contents(path);
+  EXPECT_NE(saved.find("k=first\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("K=new\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("k7=7\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("K7=new\r\n"), std::string::npos);
+  EXPECT_EQ(ProfileFile(path).ReadString("L", "k7", ""), "new");
+}
+
 TEST_F(ProfileFileTest, TextsAreReadUpTo1023Characters) {
   ProfileFile file(PathOf("long.ini"));
   file.WriteString("S", "k", std::string(2000, '7'));
