@@ -367,7 +367,9 @@ std::string ProfileDocument::Text() const {
   std::size_t at = 0;
   for (const Patch& patch : patches) {
     out.append(bytes_, at, patch.begin - at);
-    out += patch.text;
+    // A line break that an earlier insertion at the end of the text has put there already.
+    const bool broken = !out.empty() && out.back() == '\n' && patch.text.starts_with("\r\n");
+    out.append(patch.text, broken ? 2 : 0);
     at = patch.end;
   }
   out.append(bytes_, at);

@@ -98,8 +98,8 @@ TEST_F(ProfileFileTest, SaveChangesOnlyTheLinesWritten) {
   } cases[] = {
       {"by hand", "; mine\n[Secties]\n  aantal = 1 \n1=a\n\n# end\n[A]\nk = v\n",
        "; mine\n[Secties]\naantal=2\n1=a\n2=b\r\n\n# end\n[A]\nk = v\n\r\n\r\n[b]\r\n1=x\r\n"},
-      {"no line break at the end", "[Secties]\r\naantal=1",
-       "[Secties]\r\naantal=2\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
+      {"no line break at the end", "[Secties]\r\n1=a",
+       "[Secties]\r\n1=a\r\nAantal=2\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
       {"a section twice: the later place takes new keys",
        "[secties]\r\nAantal=1\r\n[A]\r\n[SECTIES]\r\n1=a\r\n",
        "[secties]\r\nAantal=2\r\n[A]\r\n[SECTIES]\r\n1=a\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
