@@ -81,6 +81,11 @@ void RemoveStaleTemporaryFiles(const std::string& path, const struct timespec& b
 // The moment to give RemoveStaleTemporaryFiles, taken by the clock that stamps the files' times.
 struct timespec FileClockNow();
 
+// For programs that the user may end while they write (Ctrl+C, a closed terminal, a kill): from
+// now on SIGINT, SIGTERM and SIGHUP first remove the new file that ReplaceFile is writing, then end
+// the program as they would have. A signal that the program was started to ignore stays ignored.
+void RemoveNewFileOnInterrupt();
+
 // A full disk for tests: while set, every file that ReplaceFile writes fails with "no space" as
 // soon as it would grow beyond the given number of bytes. Nothing: the disk as it is.
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes);

@@ -6,12 +6,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <string_view>
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/int_text.h"
 #include "platform/profile_document.h"
 
@@ -39,7 +39,7 @@ struct ProfileFile::Document {
 };
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new Document) {
-  FileRead read = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxFileSize);
+  FileRead read = ReadRegularFile(PathBytes(path_), kMaxFileSize);
   if (read.outcome == FileRead::Outcome::kRead) {
     document_->text = ProfileDocument(std::move(read.bytes));
     unreadablePart_ = document_->text.UnreadablePart();
@@ -108,7 +108,7 @@ void ProfileFile::Save() const {
     throw WriteError(path, SizeLimitText());
   }
   if (const std::optional<FileFault> fault =
-          ReplaceFile(QFile::encodeName(path_).toStdString(), text, BeforeReplaceHook())) {
+          ReplaceFile(PathBytes(path_), text, BeforeReplaceHook())) {
     throw WriteError(path, FaultText(*fault));
   }
 }
@@ -122,8 +122,8 @@ void ProfileFile::SetBeforeReplaceHookForTesting(std::function<void()> hook) {
 // only by its age, and would block every store for half a minute. The lock file is never removed:
 // a waiter could then lock the removed file while a third process locks a new one.
 ProfileLock::ProfileLock(const QString& path, std::chrono::milliseconds wait) {
-  const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
-  fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const std::string lockPath = PathBytes(path + QStringLiteral(".lock"));
+  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     throw WriteError(path.toStdString(), FaultText(FaultOf(errno)));
   }
