@@ -227,11 +227,13 @@ int Grade(const Options& options, std::ostream& out) {
 
 int Sets(const Options& options, std::ostream& out) {
   const SetFile file = SetFileAt(options.file);
+  const StoredSets stored = file.Read();  // one reading for the list and its check
   if (options.json) {
-    out << SetListJson(file).dump(2) << '\n';
+    out << SetListJson(file, stored).dump(2) << '\n';
   } else {
-    PrintSetList(out, file);
+    PrintSetList(out, file, stored);
   }
+  ThrowIfPartUnreadable(file, stored);
   return kExitOk;
 }
 

@@ -142,7 +142,8 @@ class TRekitoSpelForm : public QMainWindow {
 
   // --- Set storage ------------------------------------------------------------------------------
   void BewaarSet();
-  // False when the set file could not be read: the grid then lists the built-in set alone.
+  // False when the set file could not be read (the grid then lists the built-in set alone) or only
+  // in part (the grid lists the sets that could be read).
   bool VulSetGrid();
   void StringGrid1MouseUp(int x, int y);
   void SelecteerButtonClick();
