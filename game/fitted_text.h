@@ -14,5 +14,7 @@ namespace reki {
 
 void SetFittedText(QLabel* label, const QString& text);
 void SetFittedText(QAbstractButton* button, const QString& text);
+// For a label that wraps its words: the largest size at which every line fits its rectangle.
+void SetFittedWrappedText(QLabel* label, const QString& text);
 
 }  // namespace reki
