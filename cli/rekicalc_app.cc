@@ -16,6 +16,7 @@
 #include "cli/checked_output.h"
 #include "cli/dutch_help.h"
 #include "cli/graded_output.h"
+#include "cli/hint_command.h"
 #include "cli/messages.h"
 #include "cli/stored_sets.h"
 #include "cli/worksheet_pdf.h"
@@ -50,6 +51,7 @@ struct Options {
   std::string set;                // a set number of the set file; empty: none
   std::string file;               // the set file; empty: the game's own
   std::ostream* notes = nullptr;  // the error stream, for what goes beside a binary output
+  HintRequest hint;
 };
 
 void AddNumbersArgument(CLI::App& command, Options& options) {
@@ -200,6 +202,10 @@ int Solve(const Options& options, std::ostream& out) {
     out << line << '\n';
   }
   return kExitOk;
+}
+
+int Hint(const Options& options, std::ostream& out) {
+  return PrintHint(options.hint, out);
 }
 
 void PrintSet(const Options& options, const GradedSet& set, std::ostream& out) {
@@ -442,7 +448,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                  "zoek ook met alle haakjes: welke \"Onmogelijk\"-opgaven toch kunnen");
   show->callback([&run] { run = Show; });
 
-  const std::string commands = "solve, grade, advise, worksheet, sets, show";
+  AddHintCommand(app, options.hint)->callback([&run] { run = Hint; });
+
+  const std::string commands = "solve, grade, advise, worksheet, sets, show, hint";
   std::vector<const char*> argv{"rekicalc"};
   for (const auto& arg : args) {
     argv.push_back(arg.c_str());
