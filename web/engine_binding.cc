@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,10 +42,13 @@ bool IsTarget(std::int32_t target) {
   return target >= kMinTarget && target <= kMaxTarget;
 }
 
-// {count, lines} of four numbers for a target, the lines in the solver's order.
+// {count, lines} of four numbers for a target, the lines in the solver's order. The numbers are
+// taken in ascending order, as the game draws an exercise and rekicalc lists one.
 val Solve(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t target) {
   try {
-    const SolverResult solved = FindSolutions(a, b, c, d, target, true);
+    std::array<std::int32_t, 4> n{a, b, c, d};
+    std::sort(n.begin(), n.end());
+    const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], target, true);
     val result = val::object();
     result.set("count", solved.count);
     result.set("lines", StringArray(solved.lines));
