@@ -34,6 +34,7 @@
 #include "platform/idle.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "rules/status_table.h"
 
 class QAbstractButton;
 class QAction;
@@ -51,17 +52,6 @@ namespace reki {
 
 class THelpBox;
 class TMessageForm;
-
-// The game statuses.
-enum SpelStatusCode : int {
-  kBerekenen = 10,
-  kInvoeren = 11,
-  kSetKiezen = 15,
-  kNiveauKiezen = 20,
-  kOpgaveMaken = 30,
-  kOplossingTonen = 40,
-  kDocentModus = 50,
-};
 
 class TRekitoSpelForm : public QMainWindow {
   Q_OBJECT
