@@ -118,8 +118,8 @@ class SetGrader {
 // What a game status does to the window's controls, as {control: {visible, enabled, left}}; a
 // control that the status leaves as it is does not appear. A trailing '*' in a name stands for
 // every control whose name begins with the rest.
-val StatusScreen(int status) {
-  const std::optional<reki::StatusScreen> screen = DescribeStatus(status);
+val StatusScreenObject(int status) {
+  const std::optional<StatusScreen> screen = DescribeStatus(status);
   if (!screen) {
     return ErrorObject("Geen spelstatus: " + std::to_string(status));
   }
@@ -153,7 +153,7 @@ std::string LevelNameOf(int level) {
 
 EMSCRIPTEN_BINDINGS(rekiplus_engine) {
   emscripten::function("solve", &Solve);
-  emscripten::function("statusScreen", &StatusScreen);
+  emscripten::function("statusScreen", &StatusScreenObject);
   emscripten::function("levelName", &LevelNameOf);
   emscripten::constant("combinationCount", kCombinationCount);
   emscripten::class_<SetGrader>("SetGrader")
