@@ -78,6 +78,25 @@ void SetFittedText(QLabel* label, const QString& text) {
   label->setText(text);
 }
 
+void SetFittedWrappedText(QLabel* label, const QString& text) {
+  const QRect room = label->contentsRect().adjusted(kSideRoom, 0, -kSideRoom, 0);
+  QFont font = label->font();
+  int size = DesignedPixelSize(label);
+  const auto fits = [&] {
+    font.setPixelSize(size);
+    const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  while (size > kSmallestPixelSize && !fits()) {
+    --size;
+  }
+  font.setPixelSize(size);
+  if (font != label->font()) {
+    label->setFont(font);
+  }
+  label->setText(text);
+}
+
 void SetFittedText(QAbstractButton* button, const QString& text) {
   SetFont(button, FittingFont(button, text, ButtonRoom(button, text)));
   button->setText(text);

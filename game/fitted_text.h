@@ -14,6 +14,8 @@ namespace reki {
 
 void SetFittedText(QLabel* label, const QString& text);
 void SetFittedText(QAbstractButton* button, const QString& text);
+// For a label that wraps its words: the largest size at which every line fits its rectangle.
+void SetFittedWrappedText(QLabel* label, const QString& text);
 
 // A calculator step on its result button, always whole: a false number on the screen would
 // contradict the judging, which uses the exact value. A step that would need a small font on one

@@ -42,9 +42,9 @@ constexpr std::string_view kTabOrder[] = {
     "OpgaveSelectButton", "AndereGetallenButton", "NiveauMemo", "NiveauMemo_ENG",
     // The exercise and its solutions
     "Edit1", "Edit2", "Edit3", "Edit4", "RekenButton", "OplossingenListBox",
-    // The calculator: "Terug" stands beside the first result
+    // The calculator: "Terug" stands beside the first result, "Tip" beside the third
     "G1", "G2", "G3", "G4", "PlusButton", "MinButton", "MaalButton", "DeelButton", "R1",
-    "FoutButton", "R2", "R3", "OplossingButton", "RekenHelpButton",
+    "FoutButton", "R2", "R3", "TipButton", "OplossingButton", "RekenHelpButton",
     // The teacher panel
     "DocentMemo", "DocentMemo_ENG", "NiveauButton", "NiveauEdit", "ListBox1",
     // The strip at the bottom
@@ -119,6 +119,7 @@ void TRekitoSpelForm::WireKeyboard() {
   ui_->MaalButton->setToolTip(QStringLiteral("Toets: x of *"));
   ui_->DeelButton->setToolTip(QStringLiteral("Toets: : of /"));
   ui_->FoutButton->setToolTip(QStringLiteral("Toets: Backspace"));
+  ui_->TipButton->setToolTip(QStringLiteral("Toets: ? of F2"));
 }
 
 void TRekitoSpelForm::FocusFirstControl() {
@@ -241,6 +242,10 @@ bool TRekitoSpelForm::CalculatorKey(int key) {
     case Qt::Key_Colon:
     case Qt::Key_Slash:
       button = ui_->DeelButton;
+      break;
+    case Qt::Key_Question:
+    case Qt::Key_F2:
+      button = ui_->TipButton;
       break;
     case Qt::Key_Equal:
       break;

@@ -106,6 +106,7 @@ void TRekitoSpelForm::RondStapAf(QPushButton* result) {
   }
   StapResultaat[StapNummer - 1] = value;
   result->setEnabled(true);
+  WisTip();
   ++StapNummer;
   AantalOperanden = 0;
   OperatieGekozen = false;
@@ -122,15 +123,21 @@ void TRekitoSpelForm::BeoordeelAntwoord(QObject* sender) {
 }
 
 // The calculator is already reset while the question is open. Listing the solutions counts as
-// wrong, so the count is lowered first: a right answer never counts as wrong.
+// wrong, so the count is lowered first: a right answer never counts as wrong. After a hint the
+// answer counts neither way, and the message says so.
 void TRekitoSpelForm::GoedAntwoord(QObject* sender) {
   StatusTimer->SetEnabled(false);
-  ++GoedAantal;
-  ui_->GoedAantalLabel->setText(QString::number(GoedAantal));
+  const bool telt = !TipGebruikt;
+  if (telt) {
+    ++GoedAantal;
+  }
+  ToonScore();
   FoutButtonClick(sender);
-  if (ToonBericht(kQuestion, kMsgAntwoordGoed)) {
+  if (ToonBericht(kQuestion, telt ? kMsgAntwoordGoed : kMsgAntwoordGoedMetTip)) {
     DirectTonen = true;
-    --FoutAantal;
+    if (telt) {
+      --FoutAantal;
+    }
     OplossingButtonClick(sender);
     ZetSpelStatus(kOplossingTonen);
   } else {

@@ -45,6 +45,7 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
+  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.

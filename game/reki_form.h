@@ -16,6 +16,7 @@
 //   clock.cc            the exercise clock, the score and the pictures
 //   solutions.cc        listing the solutions of an exercise
 //   teacher.cc          the teacher panel
+//   tip.cc              the hint for a stuck pupil
 //   keyboard.cc         the keys, the order of Tab and the first focus of each status
 #pragma once
 
@@ -31,6 +32,7 @@
 #include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/position_search.h"
 #include "platform/idle.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -87,6 +89,10 @@ class TRekitoSpelForm : public QMainWindow {
   // The exact result of each finished step, kept beside its button R1..R3: the operand that the
   // button gives later, whatever its caption looks like.
   std::array<Fraction, 3> StapResultaat{};
+  // The hint: 0 none shown, 1 the two values shown, 2 the whole step shown. TipGebruikt says that
+  // the exercise got a hint, so that it counts neither as right nor as wrong.
+  int TipStand = 0;
+  bool TipGebruikt = false;
 
   // The score, never reset while the program runs.
   int GoedAantal = 0;
@@ -132,7 +138,8 @@ class TRekitoSpelForm : public QMainWindow {
 
   // --- Set storage ------------------------------------------------------------------------------
   void BewaarSet();
-  // False when the set file could not be read: the grid then lists the built-in set alone.
+  // False when the set file could not be read (the grid then lists the built-in set alone) or only
+  // in part (the grid lists the sets that could be read).
   bool VulSetGrid();
   void StringGrid1MouseUp(int x, int y);
   void SelecteerButtonClick();
@@ -174,6 +181,14 @@ class TRekitoSpelForm : public QMainWindow {
   void NiveauButtonClick();
   void ListBox1Click();
 
+  // --- Hint -------------------------------------------------------------------------------------
+  void TipButtonClick();
+  // The hint goes with the step it was given for: cleared on "Terug", a finished step and every
+  // change of status.
+  void WisTip();
+  // Where the pupil stands: the free values and the open step.
+  Position HuidigePositie() const;
+
   // --- Keyboard -------------------------------------------------------------------------------
   // Gives the focus to the control with which the panel of the status begins; called by
   // ZetSpelStatus.
@@ -198,6 +213,7 @@ class TRekitoSpelForm : public QMainWindow {
   void WireClock();
   void WireSolutions();
   void WireTeacher();
+  void WireTip();
   void WireKeyboard();
 
   // Runs handler under the error guard when the button is clicked or the action triggered.
@@ -227,6 +243,8 @@ class TRekitoSpelForm : public QMainWindow {
   void GoedAntwoord(QObject* sender);
   void FoutAntwoord(QObject* sender);
 
+  // The score as the pupil sees it, with the note that a hinted exercise did not count.
+  void ToonScore();
   // Clock: the two minutes are over; the gauge set to a number of seconds.
   void TijdVerstreken(QObject* sender);
   void ZetTijd(int seconds);

@@ -137,6 +137,7 @@ bool TRekitoSpelForm::VulSetGrid() {
   try {
     const StoredSets sets = SetFile().Read();
     names = sets.Names(sets.Count());
+    readable = !sets.UnreadablePart();  // the grid lists the sets that could be read
   } catch (const SetFileReadError&) {
     readable = false;  // the grid lists the built-in set alone
   }

@@ -57,6 +57,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
     VerlaatGetalEdit();
   }
   SpelStatus = status;
+  WisTip();
   if (!screen) {
     ShowPlainMessage(QStringLiteral("SpelStatus : Onjuiste Invoer: ") + QString::number(status));
     return;

@@ -26,4 +26,9 @@ void CenterOnScreen(QWidget* window);
 // and menu) on the screen. A window that lies inside stays where it is.
 void KeepOnScreen(QWidget* window);
 
+// Qt's own texts (the context menu of an edit: "Undo", "Paste", ...) in Dutch, as all the game's
+// texts, whatever the user's language: Qt's translation from the system's folder (on Debian the
+// package qt6-translations-l10n). False when it is not there; those texts then stay English.
+bool UseDutchQtTexts();
+
 }  // namespace reki

@@ -94,6 +94,7 @@ inline constexpr auto kControlTable = [] {
       {"R2", Enabled, /*                  */ {K, K, K, H, H, H, K}},
       {"R3", Enabled, /*                  */ {K, K, K, H, H, H, K}},
       {"OplossingButton", Enabled, /*     */ {K, K, K, H, S, H, K}},
+      {"TipButton", Enabled, /*           */ {K, K, K, H, S, H, K}},
       {"FoutButton", Enabled, /*          */ {K, K, K, H, S, S, K}},
   });
 }();

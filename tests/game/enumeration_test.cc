@@ -174,8 +174,9 @@ TEST_F(EnumerationTest, WriteErrorIsShownAndTheComputedSetIsKept) {
   Compute();
   ASSERT_TRUE(WaitUntilDone());
   ASSERT_EQ(script.Seen().size(), 1);
-  EXPECT_TRUE(script.Seen().front().startsWith("Unable to write to "));
-  EXPECT_TRUE(script.Seen().front().endsWith("Rekiplus.ini"));
+  EXPECT_EQ(script.Seen().front(), "Kan niet schrijven naar " +
+                                       QDir(ConfigDir()).filePath("Rekiplus.ini") +
+                                       ": het kan niet gelezen worden: het is een map");
   EXPECT_EQ(script.Titles().front(), "Rekiplus v2.1+");
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   EXPECT_EQ(Form().NiveauTabel, GradeSet(kDefaultNumbers, 25));

@@ -323,11 +323,27 @@ TEST_F(KeyboardTest, CalculatorKeysPressTheirButtons) {
   EXPECT_EQ(Form().AantalOperanden, 0);
 }
 
+// "?" and F2 ask for the hint, also right after a digit that waits for a second one.
+TEST_F(KeyboardTest, QuestionMarkAndF2GiveTheHint) {
+  StartExercise(" 1 :  2 : 12 : 13");
+  QLabel* tip = Control<QLabel>("TipLabel");
+  Type("1?");
+  EXPECT_EQ(Form().AantalOperanden, 1);  // the 1 was pressed before the hint was given
+  EXPECT_EQ(tip->text(), "Tip: begin met 1 en 12");
+  Key(Qt::Key_F2);
+  EXPECT_EQ(tip->text(), "Tip: 1 + 12 = 13");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(tip->text(), "");
+  EXPECT_EQ(Button("TipButton")->toolTip(), "Toets: ? of F2");
+}
+
 TEST_F(KeyboardTest, CalculatorKeysDoNothingOutsideAnExercise) {
   ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
   const CalcStep before = Form().HuidigeStap;
-  Type("3+4=x");
+  Type("3+4=x?");
   Key(Qt::Key_Backspace);
+  Key(Qt::Key_F2);
+  EXPECT_EQ(Control<QLabel>("TipLabel")->text(), "");
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   EXPECT_FALSE(Form().OperatieGekozen);
   EXPECT_EQ(Form().HuidigeStap.op, before.op);

@@ -68,6 +68,19 @@ TEST_F(TeacherTest, EntryShowsItsNumbersAndSolutionsOrGeenOplossing) {
   EXPECT_EQ(Solutions(), testing::kSolutions1234);
 }
 
+// The patterns miss ((13 + 13) - 1) - 1; the teacher sees it, marked, and never a false
+// "Geen oplossing!". The grading does not change.
+TEST_F(TeacherTest, OnmogelijkExerciseThatAnotherBracketingSolvesShowsThatSolution) {
+  Docent()->trigger();
+  QListWidget* entries = Control<QListWidget>("ListBox1");
+  entries->addItem(" 1 :  1 : 13 : 13");
+  const LevelTable levels = Form().NiveauTabel;
+  entries->setCurrentRow(entries->count() - 1);
+  EXPECT_EQ(Exercise(), (QStringList{"1", "1", "13", "13"}));
+  EXPECT_EQ(Solutions(), (QStringList{"Buiten de patronen:", "((13 + 13) - 1) - 1 = 24"}));
+  EXPECT_EQ(Form().NiveauTabel, levels);
+}
+
 TEST_F(TeacherTest, ClosingReturnsToTheLevelChoiceWithTheGameUnchanged) {
   Form().GoedAantal = 3;
   Form().HuidigNiveau = 2;

@@ -86,8 +86,15 @@ QWidget* CoveredBy(QWidget* control) {
 int TextOverflow(QWidget* control) {
   const QFontMetrics metrics(control->font());
   if (auto* label = qobject_cast<QLabel*>(control)) {
-    if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text())) {
+    if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) {
       return 0;
+    }
+    if (label->wordWrap()) {
+      // The lines break at the width; what may not fit is their height.
+      const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                        -label->margin(), -label->margin());
+      const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label->text());
+      return std::max({0, needed.width() - room.width(), needed.height() - room.height()});
     }
     return std::max(0, WidestLine(metrics, label->text()) - LabelRoom(label));
   }
