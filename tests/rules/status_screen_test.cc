@@ -41,7 +41,7 @@ Becomes Visibility(const std::map<std::string, ControlState>& controls, const st
   return found == controls.end() ? Becomes::kKept : Of(found->second.visible);
 }
 
-Becomes Running(const std::map<std::string, ControlState>& controls, const std::string& name) {
+Becomes Enabling(const std::map<std::string, ControlState>& controls, const std::string& name) {
   const auto found = controls.find(name);
   return found == controls.end() ? Becomes::kKept : Of(found->second.enabled);
 }
@@ -143,8 +143,8 @@ TEST_P(StatusScreenTest, ShowsItsPanelsMenuItemsAndTimers) {
     EXPECT_EQ(Visibility(controls, item), wanted) << item;
   }
   EXPECT_EQ(screen->actions.plaatjesLeft, expected.plaatjesLeft);
-  EXPECT_EQ(Running(controls, "PlaatjesTimer"), expected.plaatjesTimer);
-  EXPECT_EQ(Running(controls, "StatusTimer"), expected.statusTimer);
+  EXPECT_EQ(Enabling(controls, "PlaatjesTimer"), expected.plaatjesTimer);
+  EXPECT_EQ(Enabling(controls, "StatusTimer"), expected.statusTimer);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStatuses, StatusScreenTest, ::testing::ValuesIn(kExpected),
@@ -169,15 +169,16 @@ TEST(StatusScreen, TheGaugeTakesTheButtonsPlaceWhileComputing) {
     const auto controls = ByName(*DescribeStatus(row.status));
     EXPECT_EQ(Visibility(controls, "BerekenButton"), row.button);
     EXPECT_EQ(Visibility(controls, "WachtGauge"), row.gauge);
-    EXPECT_EQ(Running(controls, "QuotumEdit"), row.edits);
-    EXPECT_EQ(Running(controls, "GetalEdit*"), row.edits);
+    EXPECT_EQ(Enabling(controls, "QuotumEdit"), row.edits);
+    EXPECT_EQ(Enabling(controls, "GetalEdit*"), row.edits);
   }
 }
 
 TEST(StatusScreen, OnlyAnExerciseEnablesTheCalculator) {
   const char* const numbersAndOperations[] = {"G1",         "G2",         "G3",
                                               "G4",         "PlusButton", "MinButton",
-                                              "MaalButton", "DeelButton", "OplossingButton"};
+                                              "MaalButton", "DeelButton", "OplossingButton",
+                                              "TipButton"};
   for (int status : kStatuses) {
     SCOPED_TRACE(status);
     const auto controls = ByName(*DescribeStatus(status));
@@ -185,14 +186,14 @@ TEST(StatusScreen, OnlyAnExerciseEnablesTheCalculator) {
     const bool leaves = status == kBerekenen || status == kInvoeren || status == kSetKiezen ||
                         status == kDocentModus;
     for (const char* control : numbersAndOperations) {
-      EXPECT_EQ(Running(controls, control), leaves                   ? Becomes::kKept
-                                            : status == kOpgaveMaken ? Becomes::kOn
-                                                                     : Becomes::kOff)
+      EXPECT_EQ(Enabling(controls, control), leaves                   ? Becomes::kKept
+                                             : status == kOpgaveMaken ? Becomes::kOn
+                                                                      : Becomes::kOff)
           << control;
     }
     // The results are enabled by the steps of an answer, never by a status.
     for (const char* result : {"R1", "R2", "R3"}) {
-      EXPECT_EQ(Running(controls, result), leaves ? Becomes::kKept : Becomes::kOff) << result;
+      EXPECT_EQ(Enabling(controls, result), leaves ? Becomes::kKept : Becomes::kOff) << result;
     }
   }
 }
