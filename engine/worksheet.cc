@@ -65,7 +65,9 @@ std::vector<std::int32_t> DrawExercises(const std::vector<std::int32_t>& candida
 
 std::string AnswerKeyLine(const std::array<std::int32_t, 4>& n, std::int32_t target) {
   const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], target, true);
-  const auto plain = std::ranges::find_if(solved.solutions, IsPlainSolution);
+  // Plain iterator algorithms: the page's standard library has no ranges versions of them.
+  const auto plain =
+      std::find_if(solved.solutions.begin(), solved.solutions.end(), IsPlainSolution);
   if (plain != solved.solutions.end()) {
     return SolutionLine(*plain);
   }

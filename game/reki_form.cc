@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "dialogs/language.h"
-#include "game/layout.h"
+#include "rules/layout.h"
 #include "game/wiring.h"
 #include "platform/application.h"
 #include "platform/errors.h"

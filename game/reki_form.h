@@ -36,6 +36,7 @@
 #include "platform/idle.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "rules/status_table.h"
 
 class QAbstractButton;
 class QAction;
@@ -53,17 +54,6 @@ namespace reki {
 
 class THelpBox;
 class TMessageForm;
-
-// The game statuses.
-enum SpelStatusCode : int {
-  kBerekenen = 10,
-  kInvoeren = 11,
-  kSetKiezen = 15,
-  kNiveauKiezen = 20,
-  kOpgaveMaken = 30,
-  kOplossingTonen = 40,
-  kDocentModus = 50,
-};
 
 class TRekitoSpelForm : public QMainWindow {
   Q_OBJECT

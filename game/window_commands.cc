@@ -6,7 +6,7 @@
 #include "dialogs/help_box.h"
 #include "dialogs/message_form.h"
 #include "dialogs/message_table.h"
-#include "game/layout.h"
+#include "rules/layout.h"
 #include "game/reki_form.h"
 #include "game/wiring.h"
 #include "ui_rekitospelform.h"

@@ -33,7 +33,7 @@
 #include "engine/hint.h"
 #include "engine/solver.h"
 #include "game/keyboard.h"
-#include "game/status_table.h"
+#include "rules/status_table.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/what_a_person_sees.h"
