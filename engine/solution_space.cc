@@ -55,20 +55,48 @@ std::array<RawFraction, N - 1> Remaining(const std::array<RawFraction, N>& value
   return rest;
 }
 
+bool Same(const RawFraction& x, const RawFraction& y) {
+  return x.n == y.n && x.d == y.d;
+}
+
+// Whether the pair i, j of values holds the same two values as a pair before it: it leads to the
+// same ways again.
+template <std::size_t N>
+bool RepeatsEarlierPair(const std::array<RawFraction, N>& values, std::size_t i, std::size_t j) {
+  for (std::size_t p = 0; p <= i; ++p) {
+    for (std::size_t q = p + 1; q < N && (p < i || q < j); ++q) {
+      if (Same(values[p], values[i]) && Same(values[q], values[j])) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // Hands every way of three steps that uses each of the four numbers once to visit: a step takes
-// two of the values at hand and leaves its result in their place. A way whose steps are
-// independent shows up once for each order of them, and equal numbers repeat ways; the callers
-// that count solutions take such repeats together.
+// two of the values at hand and leaves its result in their place. Only the callers that count
+// distinct solutions or reached targets may use it: to save time it leaves out ways that consist
+// of the same steps as one it has handed over (a pair of equal values taken again, and two
+// independent steps in the other order), but it does not hand each solution over only once.
 template <class Visit>
 void ForEachWay(const std::array<RawFraction, 4>& numbers, Visit&& visit) {
   RawWay way;
   for (std::size_t i = 0; i < 4; ++i) {
     for (std::size_t j = i + 1; j < 4; ++j) {
+      if (RepeatsEarlierPair(numbers, i, j)) {
+        continue;
+      }
       ForEachStep(numbers[i], numbers[j], [&](const RawStep& first) {
         way[0] = first;
         const auto three = Remaining(numbers, i, j, first.result);
         for (std::size_t k = 0; k < 3; ++k) {
           for (std::size_t l = k + 1; l < 3; ++l) {
+            // The two numbers that the first step left alone come first with the pair holding
+            // the first number, and are taken second only then.
+            const bool otherPairFirst = k == 1 && i != 0;
+            if (otherPairFirst || RepeatsEarlierPair(three, k, l)) {
+              continue;
+            }
             ForEachStep(three[k], three[l], [&](const RawStep& second) {
               way[1] = second;
               const auto two = Remaining(three, k, l, second.result);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,6 +153,23 @@ TEST(SolutionSpaceTest, CountsEqualBruteForce) {
     }
     // The order of the numbers changes nothing.
     EXPECT_EQ(MeasureExercise(e, d, b, a, c.target), m);
+  }
+}
+
+// Exercises of small numbers, often with repeats, for targets that they reach in many ways.
+TEST(SolutionSpaceTest, CountsEqualBruteForceOnDrawnExercises) {
+  std::mt19937 generator(2024);
+  std::uniform_int_distribution<std::int32_t> number(1, 9);
+  std::uniform_int_distribution<std::int32_t> target(1, 60);
+  for (int i = 0; i < 40; ++i) {
+    const std::array<std::int32_t, 4> n = {number(generator), number(generator), number(generator),
+                                           number(generator)};
+    const std::int32_t t = target(generator);
+    const BruteCount brute = Brute(n, t);
+    const SolutionMeasures m = MeasureExercise(n[0], n[1], n[2], n[3], t);
+    ASSERT_EQ(m.whole_solutions, static_cast<std::int32_t>(brute.whole.size()))
+        << n[0] << ' ' << n[1] << ' ' << n[2] << ' ' << n[3] << " -> " << t;
+    ASSERT_EQ(m.all_solutions, static_cast<std::int32_t>(brute.all.size()));
   }
 }
 
