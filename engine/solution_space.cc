@@ -3,10 +3,10 @@
 #include "engine/solution_space.h"
 
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 #include <vector>
 
+#include "engine/position_search.h"
 #include "engine/raw_fraction.h"
 #include "platform/errors.h"
 
@@ -73,13 +73,14 @@ bool RepeatsEarlierPair(const std::array<RawFraction, N>& values, std::size_t i,
   return false;
 }
 
-// Hands every way of three steps that uses each of the four numbers once to visit: a step takes
+// Hands every way of three steps that uses each of the four numbers once to visit, whatever it
+// reaches, in unreduced fractions, for the pass over all targets at once: a step takes
 // two of the values at hand and leaves its result in their place. Only the callers that count
 // distinct solutions or reached targets may use it: to save time it leaves out ways that consist
 // of the same steps as one it has handed over (a pair of equal values taken again, and two
 // independent steps in the other order), but it does not hand each solution over only once.
 template <class Visit>
-void ForEachWay(const std::array<RawFraction, 4>& numbers, Visit&& visit) {
+void ForEachRawWay(const std::array<RawFraction, 4>& numbers, Visit&& visit) {
   RawWay way;
   for (std::size_t i = 0; i < 4; ++i) {
     for (std::size_t j = i + 1; j < 4; ++j) {
@@ -112,7 +113,8 @@ void ForEachWay(const std::array<RawFraction, 4>& numbers, Visit&& visit) {
   }
 }
 
-std::array<RawFraction, 4> Numbers(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+std::array<RawFraction, 4> CheckedNumbers(std::int32_t a, std::int32_t b, std::int32_t c,
+                                          std::int32_t d) {
   for (const std::int32_t n : {a, b, c, d}) {
     if (n < 0 || n > raw::kMaxLeaf) {
       throw RangeCheckError();
@@ -134,38 +136,37 @@ bool EveryResult(const RawWay& way, Test test) {
   return std::all_of(way.begin(), way.end(), [&test](const RawStep& s) { return test(s.result); });
 }
 
-// A value in lowest terms with a positive denominator, so that equal values compare equal.
-std::pair<std::int64_t, std::int64_t> Reduced(const RawFraction& v) {
-  const std::int64_t g = std::gcd(v.n, v.d) * (v.d < 0 ? -1 : 1);
-  return {v.n / g, v.d / g};
-}
-
-using StepKey =
-    std::tuple<char, std::pair<std::int64_t, std::int64_t>, std::pair<std::int64_t, std::int64_t>>;
+using StepKey = std::tuple<std::uint8_t, std::pair<std::int32_t, std::int32_t>,
+                           std::pair<std::int32_t, std::int32_t>>;
 using SolutionKey = std::array<StepKey, 3>;
 
 // The same for every way that consists of the same steps, in any order and with the operands of
-// + and x either way round.
-SolutionKey KeyOf(const RawWay& way) {
-  SolutionKey key;
-  for (std::size_t s = 0; s < way.size(); ++s) {
-    auto left = Reduced(way[s].left);
-    auto right = Reduced(way[s].right);
-    const bool commutes = way[s].op == '+' || way[s].op == 'x';
-    if (commutes && right < left) {
+// + and x either way round. The steps of a way are in lowest terms, so equal values compare equal.
+SolutionKey KeyOf(const Way& way) {
+  SolutionKey key{};
+  for (std::size_t s = 0; s < way.stepCount; ++s) {
+    const SolutionStep& step = way.steps[s];
+    auto left = std::make_pair(step.left.numerator, step.left.denominator);
+    auto right = std::make_pair(step.right.numerator, step.right.denominator);
+    if ((step.op == kOpPlus || step.op == kOpTimes) && right < left) {
       std::swap(left, right);
     }
-    key[s] = {way[s].op, left, right};
+    key[s] = {step.op, left, right};
   }
   std::sort(key.begin(), key.end());
   return key;
 }
 
+bool IsFractionFree(const Way& way) {
+  return std::all_of(way.Steps().begin(), way.Steps().end(),
+                     [](const SolutionStep& s) { return s.result.denominator == 1; });
+}
+
 // Whether a whole-number way is one a pupil reckons out without a division or a large number.
-bool IsPlain(const RawWay& way, std::int32_t target) {
-  const std::int64_t large = std::max(kLargeResult, target);
-  return std::none_of(way.begin(), way.end(), [large](const RawStep& s) {
-    return s.op == ':' || s.result.n / s.result.d > large;
+bool IsPlain(const Way& way, std::int32_t target) {
+  const std::int32_t large = std::max(kLargeResult, target);
+  return std::none_of(way.Steps().begin(), way.Steps().end(), [large](const SolutionStep& s) {
+    return s.op == kOpDivide || s.result.numerator > large;
   });
 }
 
@@ -204,8 +205,9 @@ int Difficulty(const SolutionSpace& space) {
 
 SolutionSpace FindSolutionSpace(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
                                 std::int32_t target) {
-  // Only the ways that reach the target are kept; few enough to take repeats together by a
-  // plain search.
+  CheckedNumbers(a, b, c, d);
+  // The search hands over only the ways that reach the target; few enough to take repeats
+  // together by a plain search.
   std::vector<SolutionKey> whole;
   std::vector<SolutionKey> all;
   SolutionSpace space;
@@ -214,15 +216,12 @@ SolutionSpace FindSolutionSpace(std::int32_t a, std::int32_t b, std::int32_t c, 
       keys.push_back(key);
     }
   };
-  ForEachWay(Numbers(a, b, c, d), [&](const RawWay& way) {
-    if (!raw::Equals(way[2].result, target)) {
-      return;
-    }
+  ForEachWay(FreshPosition({a, b, c, d}, target), [&](const Way& way) {
     const SolutionKey key = KeyOf(way);
     keep(all, key);
-    if (EveryResult(way, IsWhole)) {
+    if (IsFractionFree(way)) {
       space.fractionFree = true;
-      if (EveryResult(way, IsWholeNotNegative)) {
+      if (IsPlainWay(way)) {
         keep(whole, key);
         space.plainWholeWay = space.plainWholeWay || IsPlain(way, target);
       }
@@ -254,7 +253,7 @@ SetMeasures MeasureSet(const NumberSet& numbers, std::int32_t target) {
 
 ReachedTargets FindReachedTargets(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
   ReachedTargets reached;
-  ForEachWay(Numbers(a, b, c, d), [&reached](const RawWay& way) {
+  ForEachRawWay(CheckedNumbers(a, b, c, d), [&reached](const RawWay& way) {
     const auto t = raw::WholeInRange(way[2].result, kMaxTarget);
     if (!t) {
       return;

@@ -68,7 +68,8 @@ SolutionMeasures MeasureExercise(std::int32_t a, std::int32_t b, std::int32_t c,
 using SetMeasures = std::array<SolutionMeasures, kCombinationCount>;
 SetMeasures MeasureSet(const NumberSet& numbers, std::int32_t target);
 
-// For every target 1..999 at once (bit t for target t), in one pass over the ways of an exercise:
+// For every target 1..999 at once (bit t for target t), in one pass over the ways of an exercise
+// (a walk of its own, in unreduced fractions, that a whole table of targets can afford):
 // the targets with any way, with a way whose steps are whole (negative allowed), and with a way
 // whose steps are whole and at least 0. A target of `any` without `fractionFree` needs a fraction.
 struct ReachedTargets {
