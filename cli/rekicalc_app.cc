@@ -12,6 +12,7 @@
 #include "cli/advice_output.h"
 #include "cli/arguments.h"
 #include "cli/graded_output.h"
+#include "cli/measures_output.h"
 #include "cli/messages.h"
 #include "cli/stored_sets.h"
 #include "cli/worksheet_pdf.h"
@@ -171,14 +172,18 @@ int Solve(const Options& options, std::ostream& out) {
   const auto n = ParseExercise(options.numbers);
   const std::int32_t target = ParseTarget(options.target);
   const SolverResult result = FindSolutions(n[0], n[1], n[2], n[3], target, true);
+  const SolutionMeasures measures = MeasureExercise(n[0], n[1], n[2], n[3], target);
   if (options.json) {
-    out << nlohmann::json{{"count", result.count}, {"lines", result.lines}}.dump(2) << '\n';
+    nlohmann::json json{{"count", result.count}, {"lines", result.lines}};
+    AddMeasures(json, measures);
+    out << json.dump(2) << '\n';
     return kExitOk;
   }
   out << static_cast<int>(result.count) << '\n';
   for (const auto& line : result.lines) {
     out << line << '\n';
   }
+  out << MeasuresLine(measures) << '\n';
   return kExitOk;
 }
 
