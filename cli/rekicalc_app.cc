@@ -45,6 +45,8 @@ struct Options {
   std::string output = "werkblad.pdf";
   std::string set;   // a set number of the set file; empty: none
   std::string file;  // the set file; empty: the game's own
+  bool whole = false;
+  std::string order = "random";
 };
 
 void AddNumbersArgument(CLI::App& command, Options& options) {
@@ -275,15 +277,15 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
   request.levels = ChosenLevels(options.levels);
   request.count = ParseWorksheetCount(options.count);
   request.seed = options.seed.empty() ? NewSeed() : ParseSeed(options.seed);
-  NumberSet sorted = request.numbers;
-  SortNumbers(sorted);
-  const std::size_t available =
-      ExercisesInLevels(GradeSet(sorted, request.target), request.levels).size();
+  request.wholeOnly = options.whole;
+  request.order = ParseWorksheetOrder(options.order);
+  const std::size_t available = WorksheetCandidates(request).size();
   if (available < static_cast<std::size_t>(request.count)) {
     throw UsageError("aantal " + options.count + " is te groot: " +
                      (request.levels.size() == 1 ? "dat niveau heeft" : "die niveaus hebben") +
                      " bij resultaat " + std::to_string(request.target) + " maar " +
-                     std::to_string(available) + (available == 1 ? " opgave" : " opgaven"));
+                     std::to_string(available) + (available == 1 ? " opgave" : " opgaven") +
+                     (request.wholeOnly ? " met hele getallen" : ""));
   }
   if (options.output.empty()) {
     throw UsageError("geef een bestandsnaam voor het werkblad (--output)");
@@ -368,6 +370,13 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
       ->add_option("--seed", options.seed,
                    "hetzelfde getal geeft hetzelfde werkblad (standaard een nieuw)")
       ->type_name("GETAL");
+  worksheet->add_flag("--whole", options.whole,
+                      "alleen opgaven die met hele getallen (0 of meer) kunnen");
+  worksheet
+      ->add_option("--order", options.order,
+                   "volgorde: random (zoals getrokken) of difficulty (makkelijkste eerst)")
+      ->type_name("VOLGORDE")
+      ->capture_default_str();
   worksheet->add_option("--output,-o", options.output, "het pdf-bestand")
       ->type_name("BESTAND")
       ->capture_default_str();

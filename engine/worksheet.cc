@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/solution_space.h"
 #include "engine/solver.h"
 #include "platform/errors.h"
 
@@ -62,6 +63,20 @@ std::vector<std::int32_t> DrawExercises(const std::vector<std::int32_t>& candida
   return pool;
 }
 
+std::vector<std::int32_t> WorksheetCandidates(const WorksheetRequest& request) {
+  NumberSet numbers = request.numbers;
+  SortNumbers(numbers);
+  std::vector<std::int32_t> candidates =
+      ExercisesInLevels(GradeSet(numbers, request.target), SortedLevels(request.levels));
+  if (request.wholeOnly) {
+    std::erase_if(candidates, [&](std::int32_t index) {
+      const auto [a, b, c, d] = ExerciseNumbers(numbers, UnrankCombination(index));
+      return MeasureExercise(a, b, c, d, request.target).whole_solutions == 0;
+    });
+  }
+  return candidates;
+}
+
 Worksheet MakeWorksheet(const WorksheetRequest& request) {
   Worksheet sheet;
   sheet.numbers = request.numbers;
@@ -69,16 +84,24 @@ Worksheet MakeWorksheet(const WorksheetRequest& request) {
   sheet.target = request.target;
   sheet.levels = SortedLevels(request.levels);
   sheet.seed = request.seed;
+  sheet.wholeOnly = request.wholeOnly;
   const LevelTable table = GradeSet(sheet.numbers, sheet.target);
   for (const std::int32_t index :
-       DrawExercises(ExercisesInLevels(table, sheet.levels), request.count, request.seed)) {
+       DrawExercises(WorksheetCandidates(request), request.count, request.seed)) {
     WorksheetExercise exercise;
     exercise.index = index;
     exercise.numbers = ExerciseNumbers(sheet.numbers, UnrankCombination(index));
     exercise.level = table[index] + 1;
     const auto [a, b, c, d] = exercise.numbers;
     exercise.solution = FindSolutions(a, b, c, d, sheet.target, true).lines.front();
+    exercise.difficulty = MeasureExercise(a, b, c, d, sheet.target).difficulty;
     sheet.exercises.push_back(std::move(exercise));
+  }
+  if (request.order == WorksheetOrder::kDifficulty) {
+    std::stable_sort(sheet.exercises.begin(), sheet.exercises.end(),
+                     [](const WorksheetExercise& x, const WorksheetExercise& y) {
+                       return x.difficulty < y.difficulty;
+                     });
   }
   return sheet;
 }

@@ -226,6 +226,34 @@ TEST(RekicalcWorksheetTest, WritesAPdfAndNamesItsSeed) {
   EXPECT_EQ(LineCount(unwritable.err), 1u);
 }
 
+TEST(RekicalcWorksheetTest, WholeNumbersOnlyAndEasiestFirst) {
+  const std::string file =
+      (std::filesystem::path(testing::TempDir()) / "rekicalc_werkblad_heel.pdf").string();
+  const std::vector<std::string> numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  std::vector<std::string> args = {"worksheet", "--whole", "--order", "difficulty", "-l",
+                                   "5",         "--seed",  "3",       "-o",         file};
+  args.insert(args.end(), numbers.begin(), numbers.end());
+  const CliRun run = Rekicalc(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Werkblad " + file + ": 10 opgaven, seed 3\n");
+
+  // Level 3 of these numbers has one exercise for 36.
+  const CliRun tooMany = Rekicalc(
+      WithTwoDigitNumbers({"worksheet", "--whole", "-t", "36", "-l", "3", "-n", "2", "-o", file}));
+  EXPECT_EQ(tooMany.status, 2);
+  EXPECT_EQ(tooMany.err,
+            "rekicalc: aantal 2 is te groot: dat niveau heeft bij resultaat 36 maar 1 opgave met "
+            "hele getallen\n");
+
+  std::vector<std::string> badOrder = {"worksheet", "--order", "hard", "-o", file};
+  badOrder.insert(badOrder.end(), numbers.begin(), numbers.end());
+  const CliRun bad = Rekicalc(badOrder);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err,
+            "rekicalc: volgorde 'hard' bestaat niet: kies difficulty (makkelijkste eerst) of "
+            "random\n");
+}
+
 // A set file with two readable sets and, as set 3, one whose key "1" was cut short.
 class RekicalcStoredSetsTest : public ::testing::Test {
  protected:
