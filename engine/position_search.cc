@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/position_search.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -295,13 +296,12 @@ bool HasWay(const Position& position) {
   return ForEachWay(position, [](const Way&) { return true; });
 }
 
+bool IsPlainStep(const SolutionStep& step) {
+  return step.result.denominator == 1 && step.result.numerator >= 0;
+}
+
 bool IsPlainWay(const Way& way) {
-  for (const SolutionStep& step : way.Steps()) {
-    if (step.result.denominator != 1 || step.result.numerator < 0) {
-      return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(way.Steps(), IsPlainStep);
 }
 
 std::optional<Way> PreferredWay(const Position& position) {

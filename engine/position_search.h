@@ -102,7 +102,9 @@ requires(!std::is_convertible_v<Visit, WayVisitor>) bool ForEachWay(const Positi
 // Whether any way finishes from the position; false is a dead end.
 bool HasWay(const Position& position);
 
-// Whether every step of the way gives a whole number of at least 0: the easiest ways to follow.
+// Whether a step gives a whole number of at least 0; a way or solution of only such steps is the
+// easiest to follow.
+bool IsPlainStep(const SolutionStep& step);
 bool IsPlainWay(const Way& way);
 
 // The way a hint shows: among all ways, first the plain ones, then those whose first step keeps
