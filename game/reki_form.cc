@@ -9,6 +9,7 @@
 
 #include "dialogs/language.h"
 #include "game/layout.h"
+#include "game/settings.h"
 #include "game/wiring.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -91,6 +92,8 @@ void TRekitoSpelForm::FormCreate() {
   for (auto& list : NiveauLijst) {
     list.clear();
   }
+  AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
+  ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   LeesSet(0);
 }
 
