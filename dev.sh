@@ -35,7 +35,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   dpkg-dev desktop-file-utils help2man librsvg2-bin
   lintian appstream man-db poppler-utils fontconfig
-  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind
+  xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind strace
   clang-14 libclang-rt-14-dev
 )
 

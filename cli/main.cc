@@ -1,10 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
 #include <iostream>
 
+#include "cli/checked_output.h"
 #include "cli/rekicalc_app.h"
+#include "platform/file_io.h"
 
 int main(int argc, char** argv) {
-  return reki::cli::RunRekicalc(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                std::cerr);
+  reki::cli::ReserveClosedStandardStreams();
+  // Ctrl+C while a worksheet is written leaves no half-written file beside it.
+  reki::RemoveNewFileOnInterrupt();
+  reki::cli::CheckedOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  return reki::cli::RunRekicalc(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/rekicalc_app.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 
 #include "cli/advice_output.h"
 #include "cli/arguments.h"
+#include "cli/checked_output.h"
 #include "cli/graded_output.h"
 #include "cli/measures_output.h"
 #include "cli/messages.h"
@@ -23,6 +26,7 @@
 #include "engine/worksheet.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/file_names.h"
 #include "platform/version_notice.h"
 
 #ifndef REKIPLUS_VERSION
@@ -43,8 +47,9 @@ struct Options {
   std::string count = "10";
   std::string seed;  // empty: a new one
   std::string output = "werkblad.pdf";
-  std::string set;   // a set number of the set file; empty: none
-  std::string file;  // the set file; empty: the game's own
+  std::string set;                // a set number of the set file; empty: none
+  std::string file;               // the set file; empty: the game's own
+  std::ostream* notes = nullptr;  // the error stream, for what goes beside a binary output
   bool whole = false;
   std::string order = "random";
 };
@@ -244,6 +249,23 @@ int Advise(const Options& options, std::ostream& out) {
   return kExitOk;
 }
 
+// The name of the worksheet's file that stands for the standard output, as in most tools.
+constexpr char kStandardOutput[] = "-";
+
+// A name longer than its folder takes would fail only once the sheet is made, and for a reason
+// that the system does not name.
+void CheckNameLength(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::size_t length = path.size() - (slash == std::string::npos ? 0 : slash + 1);
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (longest > 0 && length > static_cast<std::size_t>(longest)) {
+    throw UsageError("de naam van het werkblad is te lang: " + std::to_string(length) +
+                     " bytes, in die map ten hoogste " + std::to_string(longest));
+  }
+}
+
 // A new seed that is easy to write down, for a sheet that should be printed again later.
 std::uint32_t NewSeed() {
   std::random_device device;
@@ -290,10 +312,27 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
   if (options.output.empty()) {
     throw UsageError("geef een bestandsnaam voor het werkblad (--output)");
   }
+  const bool toOutput = options.output == kStandardOutput;
+  if (!toOutput) {
+    CheckNameLength(options.output);
+  }
+  if (toOutput && WritesToTerminal(out)) {
+    throw UsageError("een pdf op het scherm is onleesbaar: stuur -o - naar een bestand of pijp");
+  }
   const Worksheet sheet = MakeWorksheet(request);
   const std::optional<std::string> pdf = WorksheetPdf(sheet);
   if (!pdf) {
     throw WorkError("kan werkblad '" + options.output + "' niet maken");
+  }
+  if (toOutput) {
+    out.write(pdf->data(), static_cast<std::streamsize>(pdf->size()));
+    // The seed, to print the same sheet again, goes beside the PDF; after a failed write only
+    // the failure is reported.
+    if (out.flush()) {
+      *options.notes << "Werkblad: " << sheet.exercises.size() << " opgaven, seed " << sheet.seed
+                     << '\n';
+    }
+    return kExitOk;
   }
   // Written beside the target and checked before it takes the target's place: a failure leaves
   // no broken file and whatever was there before.
@@ -306,9 +345,8 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
   return kExitOk;
 }
 
-}  // namespace
-
-int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// The command line, checked and carried out; what it printed is checked by the caller.
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{"Rekiplus-rekenmachine: oplossingen en niveaus van Rekito-opgaven", "rekicalc"};
   app.set_help_flag("-h,--help", "toon deze hulp en stop");
   app.set_version_flag("--version",
@@ -317,6 +355,7 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
   app.require_subcommand(1);
 
   Options options;
+  options.notes = &err;
   int (*run)(const Options&, std::ostream&) = nullptr;
 
   CLI::App* solve = app.add_subcommand("solve", "alle oplossingen van vier getallen");
@@ -377,7 +416,7 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
                    "volgorde: random (zoals getrokken) of difficulty (makkelijkste eerst)")
       ->type_name("VOLGORDE")
       ->capture_default_str();
-  worksheet->add_option("--output,-o", options.output, "het pdf-bestand")
+  worksheet->add_option("--output,-o", options.output, "het pdf-bestand (-: de standaarduitvoer)")
       ->type_name("BESTAND")
       ->capture_default_str();
   worksheet->callback([&run] { run = MakeWorksheetFile; });
@@ -428,7 +467,7 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
   } catch (const SetFileReadError& e) {
     return Report(
         err,
-        "kan setbestand " + Quoted(e.Path().toStdString()) + " niet lezen: " + FaultText(e.Fault()),
+        "kan setbestand " + Quoted(PathBytes(e.Path())) + " niet lezen: " + FaultText(e.Fault()),
         kExitFailure);
   } catch (const PlatformError& e) {
     return Report(err, e, kExitFailure);
@@ -438,6 +477,18 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
     // Never an abort: whatever else went wrong is a failure of the work, on one line.
     return Report(err, std::string("onverwachte fout: ") + e.what(), kExitFailure);
   }
+}
+
+}  // namespace
+
+int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const int status = RunCommand(args, out, err);
+  // Every command, and the help and version too, has done its work only once all that it printed
+  // has been taken by the system: a script must not take a cut or lost result for a whole one.
+  if (!out.flush() && status == kExitOk) {
+    return Report(err, "kan de uitvoer niet schrijven: " + OutputFaultText(out), kExitFailure);
+  }
+  return status;
 }
 
 }  // namespace reki::cli

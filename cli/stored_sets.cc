@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/messages.h"
+#include "platform/file_names.h"
 #include "platform/int_text.h"
 
 namespace reki::cli {
@@ -30,13 +31,13 @@ std::vector<ListedSet> ListSets(const SetFile& file) {
 }
 
 std::string PathText(const SetFile& file) {
-  return Printable(file.Path().toStdString());
+  return Printable(PathBytes(file.Path()));
 }
 
 }  // namespace
 
 SetFile SetFileAt(const std::string& path) {
-  return path.empty() ? SetFile() : SetFile(QString::fromStdString(path));
+  return path.empty() ? SetFile() : SetFile(PathFromBytes(path));
 }
 
 GradedSet LoadSet(const SetFile& file, const std::string& k) {
@@ -88,7 +89,8 @@ nlohmann::json SetListJson(const SetFile& file) {
     }
     sets.push_back(entry);
   }
-  return {{"file", file.Path().toStdString()}, {"sets", sets}};
+  // JSON holds UTF-8 only: a byte of the name that is none shows as the replacement character.
+  return {{"file", QString::fromUtf8(PathBytes(file.Path())).toStdString()}, {"sets", sets}};
 }
 
 }  // namespace reki::cli

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/set_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "game/default_set.h"
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/int_text.h"
 #include "platform/profile_file.h"
 
@@ -29,8 +29,7 @@ int CountOf(const ProfileFile& file) {
 }  // namespace
 
 QString DefaultSetFilePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Rekiplus.ini");
+  return PathFromBytes(ConfigFolderBytes()) + QStringLiteral("/Rekiplus.ini");
 }
 
 SetFileReadError::SetFileReadError(const QString& path, FileFault fault)
@@ -76,7 +75,9 @@ int SetFile::Store(const GradedSet& set) const {
   const std::string name = SetNaam(set.numbers, set.target);
   // The user's configuration folder may not exist yet on a new account.
   if (path_ == DefaultSetFilePath()) {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    std::error_code ignored;  // a folder that cannot be made fails the store below
+    std::filesystem::create_directories(std::filesystem::path(PathBytes(path_)).parent_path(),
+                                        ignored);
   }
   const ProfileLock lock(path_);
   ProfileFile file(path_);

@@ -20,6 +20,7 @@
 namespace reki {
 
 // Rekiplus.ini in the user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
+// Throws PlatformError when the user has no home folder at all.
 QString DefaultSetFilePath();
 
 // The name shown for an entry of the list that the file lacks.

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/settings.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/profile_file.h"
 
 namespace reki {
@@ -17,9 +17,9 @@ constexpr char kWholeNumbersKey[] = "AlleenHeleGetallen";
 
 }  // namespace
 
+// In the folder of the set file, found the same way.
 QString DefaultSettingsPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Rekiplus-instellingen.ini");
+  return PathFromBytes(ConfigFolderBytes()) + QStringLiteral("/Rekiplus-instellingen.ini");
 }
 
 ProgramSettings::ProgramSettings(QString path) : path_(std::move(path)) {}
@@ -29,8 +29,11 @@ bool ProgramSettings::AlleenHeleGetallen() const {
 }
 
 void ProgramSettings::BewaarAlleenHeleGetallen(bool on) const {
-  // The user's configuration folder may not exist yet on a new account.
-  QDir().mkpath(QFileInfo(path_).absolutePath());
+  // The user's configuration folder may not exist yet on a new account; a folder that cannot be
+  // made fails the save below.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(PathBytes(path_)).parent_path(),
+                                      ignored);
   const ProfileLock lock(path_);
   ProfileFile file(path_);
   file.WriteInteger(kSection, kWholeNumbersKey, on ? 1 : 0);

@@ -3,13 +3,16 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace reki {
@@ -79,6 +82,66 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The signals that end a program at the user's word, which must not leave a new file behind.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The new file that an interrupt must remove, in storage that a signal handler may read.
+volatile std::sig_atomic_t interruptsRemoveNewFile = 0;
+volatile std::sig_atomic_t newFilePending = 0;
+char newFilePath[PATH_MAX];
+
+void RemoveNewFileAndEnd(int signal) {
+  if (newFilePending != 0) {
+    ::unlink(newFilePath);
+  }
+  // The signal is held while this runs; with its own action back, it ends the program on return.
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Holds the interrupts back while a new file comes into being or goes, so that a handler never
+// sees a file that exists without its path noted, or a path whose file is gone or renamed.
+class InterruptsHeld {
+ public:
+  InterruptsHeld() {
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    for (const int signal : kInterrupts) {
+      sigaddset(&interrupts, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &interrupts, &before_);
+  }
+  ~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+void NoteNewFile(const std::string& path) {
+  if (interruptsRemoveNewFile != 0 && path.size() < sizeof newFilePath) {
+    std::memcpy(newFilePath, path.c_str(), path.size() + 1);
+    newFilePending = 1;
+  }
+}
+
+constexpr std::size_t kTempSuffixLength = 7;  // ".XXXXXX"
+
+// The target's path with its name cut where the temporary suffix would make the name longer than
+// the folder allows, so that a name near the limit can still be written.
+std::string TempStem(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const long nameMax = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
+  const std::size_t limit = nameMax > 0 ? static_cast<std::size_t>(nameMax) : NAME_MAX;
+  const std::size_t nameLength = target.size() - nameStart;
+  if (nameLength + kTempSuffixLength <= limit || limit <= kTempSuffixLength) {
+    return target;
+  }
+  return target.substr(0, nameStart + limit - kTempSuffixLength);
+}
+
 // A new file beside the target, removed again unless it has been renamed into the target's place.
 class NewFile {
  public:
@@ -86,10 +149,12 @@ class NewFile {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
+    const InterruptsHeld held;
+    const std::string stem = TempStem(target);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
       // "<name>.XXXXXX", six letters or digits, as the system's own temporary files are named.
-      path_ = target + '.';
+      path_ = stem + '.';
       for (int i = 0; i < 6; ++i) {
         path_ += kLetters[random() % (sizeof kLetters - 1)];
       }
@@ -102,14 +167,19 @@ class NewFile {
     fd_ = fd;
     created_ = fd >= 0;
     error_ = created_ ? 0 : errno;
+    if (created_) {
+      NoteNewFile(path_);
+    }
   }
   ~NewFile() {
     if (fd_ >= 0) {
       ::close(fd_);
     }
+    const InterruptsHeld held;
     if (created_ && !renamed_) {
       ::unlink(path_.c_str());
     }
+    newFilePending = 0;
   }
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
@@ -165,10 +235,12 @@ class NewFile {
   }
 
   bool RenameTo(const std::string& target) {
+    const InterruptsHeld held;
     if (::rename(path_.c_str(), target.c_str()) != 0) {
       return Fail(errno);
     }
     renamed_ = true;
+    newFilePending = 0;
     return true;
   }
 
@@ -293,6 +365,23 @@ std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view b
   }
   SyncFolder(FolderOf(target));
   return std::nullopt;
+}
+
+void RemoveNewFileOnInterrupt() {
+  interruptsRemoveNewFile = 1;
+  for (const int signal : kInterrupts) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+      continue;  // as under nohup
+    }
+    action = {};
+    action.sa_handler = RemoveNewFileAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (const int held : kInterrupts) {
+      sigaddset(&action.sa_mask, held);
+    }
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes) {

@@ -52,6 +52,11 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes);
 std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view bytes,
                                      const std::function<void()>& beforeReplace = {});
 
+// For programs that the user may end while they write (Ctrl+C, a closed terminal, a kill): from
+// now on SIGINT, SIGTERM and SIGHUP first remove the new file that ReplaceFile is writing, then end
+// the program as they would have. A signal that the program was started to ignore stays ignored.
+void RemoveNewFileOnInterrupt();
+
 // A full disk for tests: while set, every file that ReplaceFile writes fails with "no space" as
 // soon as it would grow beyond the given number of bytes. Nothing: the disk as it is.
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes);

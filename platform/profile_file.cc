@@ -7,11 +7,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/file_names.h"
 #include "platform/int_text.h"
 
 namespace reki {
@@ -47,7 +47,7 @@ struct ProfileFile::Document {
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new Document) {
   document_->ini.SetSpaces(false);
-  const FileRead read = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxFileSize);
+  const FileRead read = ReadRegularFile(PathBytes(path_), kMaxFileSize);
   if (read.outcome == FileRead::Outcome::kRead) {
     document_->ini.LoadData(read.bytes.data(), read.bytes.size());
   } else if (read.outcome == FileRead::Outcome::kRefused) {
@@ -99,7 +99,7 @@ void ProfileFile::Save() const {
   if (readFault_ || document_->ini.Save(text) < 0) {
     throw WriteError(path_.toStdString());
   }
-  if (ReplaceFile(QFile::encodeName(path_).toStdString(), ToCrlf(text), BeforeReplaceHook())) {
+  if (ReplaceFile(PathBytes(path_), ToCrlf(text), BeforeReplaceHook())) {
     throw WriteError(path_.toStdString());
   }
 }
@@ -113,8 +113,8 @@ void ProfileFile::SetBeforeReplaceHookForTesting(std::function<void()> hook) {
 // only by its age, and would block every store for half a minute. The lock file is never removed:
 // a waiter could then lock the removed file while a third process locks a new one.
 ProfileLock::ProfileLock(const QString& path, std::chrono::milliseconds wait) {
-  const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
-  fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const std::string lockPath = PathBytes(path + QStringLiteral(".lock"));
+  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     throw WriteError(path.toStdString());
   }

@@ -5,7 +5,9 @@
 // start, and command lines with errors or control characters. Every failure is one line on the
 // error stream with the failure status, nothing hangs, and nothing that was there is lost.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -139,6 +141,54 @@ TEST_F(RekicalcHostileTest, NamesThatAreNoUtf8ComeThroughWholeAndNeverAbort) {
   EXPECT_TRUE(IsOneLine(show.err)) << show.err;
 }
 
+// A file name is bytes: one that is no UTF-8 (a Latin-1 name) names that file, for reading the
+// sets and for writing a worksheet, and shows in messages with the odd byte written out.
+TEST_F(RekicalcHostileTest, FileNamesThatAreNoUtf8NameThatFile) {
+  const std::string path = Path("r\xe9k.ini");
+  std::ofstream(path, std::ios::binary) << testing::ManySetsText(5);
+  const CliRun text = RekicalcWithinBound({"sets", "--file", path});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("Opgeslagen sets in " + folder_.path() + "/r\\xe9k.ini: 5\n", 0), 0u)
+      << text.out;
+  EXPECT_EQ(RekicalcWithinBound({"show", "5", "--file", path}).status, 0);
+
+  const std::string sheet = Path("w\xe9rkblad.pdf");
+  const CliRun worksheet = RekicalcWithinBound(
+      {"worksheet", "--set", "5", "--file", path, "-n", "3", "--seed", "1", "-o", sheet});
+  ASSERT_EQ(worksheet.status, 0) << worksheet.err;
+  EXPECT_EQ(Contents(sheet).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"r\xe9k.ini", "w\xe9rkblad.pdf"}));
+
+  fs::create_directory(Path("m\xe9p"));
+  fs::create_directory(Path("m\xe9p/r\xe9k.ini"));
+  const CliRun folder = RekicalcWithinBound({"sets", "--file", Path("m\xe9p/r\xe9k.ini")});
+  EXPECT_EQ(folder.err, "rekicalc: kan setbestand '" + folder_.path() +
+                            "/m\\xe9p/r\\xe9k.ini' niet lezen: het is een map\n");
+}
+
+// Started without $HOME (a service, env -i): the game's set file is found in the home folder that
+// the user database names, as the desktop's own programs find it, not at the root of the disk.
+TEST_F(RekicalcHostileTest, SetFileWithoutHomeIsInTheUsersOwnFolder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("HOME");
+  environment.remove("XDG_CONFIG_HOME");
+  QProcess rekicalc;
+  rekicalc.setProcessEnvironment(environment);
+  rekicalc.start(REKICALC_PATH, {"sets", "--json"});
+  ASSERT_TRUE(rekicalc.waitForFinished(testing::kHangBound.count() * 1000));
+  const std::string out = rekicalc.readAllStandardOutput().toStdString();
+  const std::string err = rekicalc.readAllStandardError().toStdString();
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  // The user's own file may be there or not, readable or not: only where it is looked for counts.
+  const std::string expected = std::string(user->pw_dir) + "/.config/Rekiplus.ini";
+  if (rekicalc.exitCode() == 0) {
+    EXPECT_EQ(nlohmann::json::parse(out)["file"], expected);
+  } else {
+    EXPECT_NE(err.find("'" + expected + "'"), std::string::npos) << err;
+  }
+}
+
 TEST_F(RekicalcHostileTest, LargestListIsReadWhole) {
   const std::string path = Path("many.ini");
   std::ofstream(path, std::ios::binary) << testing::ManySetsText(SetFile::kMaxSets);
@@ -181,6 +231,22 @@ TEST_F(RekicalcHostileTest, WorksheetThatCannotBeWrittenIsReportedAndLeavesNothi
   EXPECT_TRUE(fs::is_fifo(Path("pipe.pdf")));
   EXPECT_TRUE(fs::is_empty(Path("folder.pdf")));
   EXPECT_EQ(Entries(), (std::set<std::string>{"folder.pdf", "pipe.pdf"}));
+}
+
+// A name of up to 255 bytes is written like any other; a longer one is refused before the sheet is
+// made, with the reason.
+TEST_F(RekicalcHostileTest, WorksheetNamesUpToTheLimit) {
+  const std::string longest = Path(std::string(251, 'w') + ".pdf");
+  const CliRun written = Rekicalc(Worksheet(longest));
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(Contents(longest).rfind("%PDF-", 0), 0u);
+
+  const CliRun tooLong = Rekicalc(Worksheet(Path(std::string(252, 'w') + ".pdf")));
+  EXPECT_EQ(tooLong.status, 2);
+  EXPECT_EQ(
+      tooLong.err,
+      "rekicalc: de naam van het werkblad is te lang: 256 bytes, in die map ten hoogste 255\n");
+  EXPECT_EQ(Entries(), std::set<std::string>{std::string(251, 'w') + ".pdf"});
 }
 
 // A disk that fills up during the write: the worksheet that was there stays byte for byte, and no

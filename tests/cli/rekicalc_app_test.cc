@@ -6,13 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/packing.h"
 #include "game/set_file.h"
 #include "platform/profile_file.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/scratch_folder.h"
 
 namespace reki::cli {
 namespace {
@@ -206,9 +209,8 @@ TEST(RekicalcAdviseTest, CsvAndJsonHoldTheWholeTable) {
 }
 
 TEST(RekicalcWorksheetTest, WritesAPdfAndNamesItsSeed) {
-  const std::filesystem::path dir = testing::TempDir();
-  const std::string file = (dir / "rekicalc_werkblad_test.pdf").string();
-  std::filesystem::remove(file);
+  const testing::ScratchFolder folder("rekicalc-worksheet");
+  const std::string file = folder.Path("werkblad.pdf");
   const CliRun run = Rekicalc(WithTwoDigitNumbers({"worksheet", "-t", "77", "--level", "3,4", "-l",
                                                    "5", "-n", "12", "--seed", "2024", "-o", file}));
   ASSERT_EQ(run.status, 0) << run.err;
@@ -219,16 +221,16 @@ TEST(RekicalcWorksheetTest, WritesAPdfAndNamesItsSeed) {
   pdf.read(start.data(), 5);
   EXPECT_EQ(start, "%PDF-");
 
-  const CliRun unwritable = Rekicalc(
-      WithTwoDigitNumbers({"worksheet", "-o", (dir / "geen-map" / "werkblad.pdf").string()}));
+  const CliRun unwritable =
+      Rekicalc(WithTwoDigitNumbers({"worksheet", "-o", folder.Path("geen-map/werkblad.pdf")}));
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("geen-map"), std::string::npos) << unwritable.err;
   EXPECT_EQ(LineCount(unwritable.err), 1u);
 }
 
 TEST(RekicalcWorksheetTest, WholeNumbersOnlyAndEasiestFirst) {
-  const std::string file =
-      (std::filesystem::path(testing::TempDir()) / "rekicalc_werkblad_heel.pdf").string();
+  const testing::ScratchFolder folder("rekicalc-worksheet-whole");
+  const std::string file = folder.Path("werkblad.pdf");
   const std::vector<std::string> numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
   std::vector<std::string> args = {"worksheet", "--whole", "--order", "difficulty", "-l",
                                    "5",         "--seed",  "3",       "-o",         file};
@@ -254,14 +256,33 @@ TEST(RekicalcWorksheetTest, WholeNumbersOnlyAndEasiestFirst) {
             "random\n");
 }
 
+// "-o -" is the standard output, as in most tools: the PDF there and nowhere else, its seed on
+// the error stream so that it does not end up in the PDF.
+TEST(RekicalcWorksheetTest, DashWritesThePdfToTheOutput) {
+  const testing::ScratchFolder folder("rekicalc-worksheet");
+  const std::string file = folder.Path("werkblad.pdf");
+  ASSERT_EQ(
+      Rekicalc(WithTwoDigitNumbers({"worksheet", "-n", "6", "--seed", "31", "-o", file})).status,
+      0);
+  std::ifstream pdf(file, std::ios::binary);
+  const std::string written(std::istreambuf_iterator<char>(pdf), {});
+
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const CliRun run =
+      Rekicalc(WithTwoDigitNumbers({"worksheet", "-n", "6", "--seed", "31", "-o", "-"}));
+  std::filesystem::current_path(before);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.size(), written.size());
+  EXPECT_EQ(run.out.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(run.err, "Werkblad: 6 opgaven, seed 31\n");
+  EXPECT_EQ(folder.Entries(), std::set<std::string>{"werkblad.pdf"});
+}
+
 // A set file with two readable sets and, as set 3, one whose key "1" was cut short.
 class RekicalcStoredSetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One file per test: ctest runs the tests of this fixture side by side.
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    path_ = (std::filesystem::path(testing::TempDir()) / ("rekicalc_" + test + ".ini")).string();
-    std::filesystem::remove(path_);
     const SetFile file(QString::fromStdString(path_));
     file.Store({kDefaultNumbers, 25, GradeSet(kDefaultNumbers, 25)});
     file.Store({kDefaultNumbers, 30, GradeSet(kDefaultNumbers, 30)});
@@ -270,7 +291,9 @@ class RekicalcStoredSetsTest : public ::testing::Test {
     raw.WriteString("31;1:2:3:4:5:6:7:8:9:10:", "1", "1234");
     raw.Save();
   }
-  std::string path_;
+  // A folder of its own for each test: ctest runs the tests of this fixture side by side.
+  const testing::ScratchFolder folder_{"rekicalc-stored-sets"};
+  const std::string path_ = folder_.Path("Rekiplus.ini");
 };
 
 TEST_F(RekicalcStoredSetsTest, SetsListsEveryStoredSetAndWhetherItReads) {
@@ -309,7 +332,7 @@ TEST_F(RekicalcStoredSetsTest, ShowPrintsAStoredSetAsGradeDoes) {
 }
 
 TEST_F(RekicalcStoredSetsTest, WorksheetFromAStoredSet) {
-  const std::string pdf = (std::filesystem::path(testing::TempDir()) / "opgeslagen.pdf").string();
+  const std::string pdf = folder_.Path("opgeslagen.pdf");
   const CliRun run =
       Rekicalc({"worksheet", "--set", "1", "--file", path_, "--seed", "7", "-n", "5", "-o", pdf});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -37,5 +37,29 @@ if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "no-folder" "$work/err"; then
   fail "unwritable sheet: stderr '$(cat "$work/err")'"
 fi
 
+# Ctrl+C, a closed terminal or a kill while the sheet is written: strace delivers the signal as the
+# finished sheet is synced to the disk, just before it would take the earlier one's place. The
+# earlier sheet stays, and no half-written file is left beside it.
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
+  for signal in INT TERM HUP; do
+    echo "the earlier sheet" >"$work/interrupted.pdf"
+    # In a shell of its own, which keeps its note about the signal to itself.
+    status=$(
+      {
+        strace -f -o /dev/null -e trace=fsync -e inject=fsync:signal=SIG$signal:when=1 \
+          "$rekicalc" worksheet -n 4 -o "$work/interrupted.pdf" "${numbers[@]}" >/dev/null
+        echo $?
+      } 2>/dev/null
+    )
+    expected=$((128 + $(kill -l $signal)))
+    [ $status -eq $expected ] || fail "SIG$signal during the write: status $status, not $expected"
+    [ "$(cat "$work/interrupted.pdf")" = "the earlier sheet" ] || fail "SIG$signal: sheet replaced"
+    left=$(find "$work" -name 'interrupted.pdf.*')
+    [ -z "$left" ] || fail "SIG$signal during the write left $left"
+  done
+else
+  echo "rekicalc_program: no strace here: the interrupted write is not tried"
+fi
+
 [ $failures -eq 0 ] && echo "rekicalc_program: all checks passed"
 exit $((failures > 0))

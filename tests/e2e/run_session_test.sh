@@ -20,7 +20,9 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 
 work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
+# The session's own files (the game's configuration folder, its runtime folder) go with it, also
+# when it is killed.
+export XDG_RUNTIME_DIR=$work TMPDIR=$work
 cleanup() {
   # The game is ended by the session itself; this catches one left behind by a killed session.
   if [ -s "$work/game.pid" ]; then

@@ -14,8 +14,10 @@ names what the test waited for and the last screenshot.
 Run by run_session_test.sh, which starts the X server and a D-Bus session of its own.
 """
 import argparse
+import atexit
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -412,7 +414,9 @@ def rekicalc(path, *args):
 
 
 def session(options):
+    # The game's configuration folder goes with the session, whatever becomes of it.
     config_home = tempfile.mkdtemp(prefix="rekiplus-e2e-")
+    atexit.register(shutil.rmtree, config_home, ignore_errors=True)
     os.makedirs(options.out, exist_ok=True)
     with Game(options.rekiplus, config_home, options.out, options.pid_file) as game:
         # The first screen: the level choice of the default set.

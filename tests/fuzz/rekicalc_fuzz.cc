@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = cli::RunRekicalc(args, out, err);
   FUZZ_CHECK(status == cli::kExitOk || status == cli::kExitFailure || status == cli::kExitUsage);
   if (status == cli::kExitOk) {
-    FUZZ_CHECK(err.str().empty());
+    // Only a worksheet sent to the output has a note beside it: its seed, on one line.
+    FUZZ_CHECK(err.str().empty() || (out.str().rfind("%PDF-", 0) == 0 && IsOneLine(err.str())));
   } else {
     FUZZ_CHECK(out.str().empty());
     FUZZ_CHECK(IsOneLine(err.str()));

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "game/default_set.h"
 #include "platform/errors.h"
@@ -197,16 +199,19 @@ TEST_F(SetFileTest, MissingFolderGivesTheWriteError) {
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gone")));
 }
 
+// The test's own configuration folder back when a test that changes it ends.
+struct RestoreConfigHome {
+  bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  QByteArray value = qgetenv("XDG_CONFIG_HOME");
+  ~RestoreConfigHome() {
+    wasSet ? qputenv("XDG_CONFIG_HOME", value) : qunsetenv("XDG_CONFIG_HOME");
+  }
+};
+
 // The game's own file lies in the user's configuration folder, which a new account may not have
 // yet: the first store makes it, unless it cannot be made.
 TEST_F(SetFileTest, GamesOwnFolderIsMadeOnTheFirstStore) {
-  struct RestoreConfigHome {
-    bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    QByteArray value = qgetenv("XDG_CONFIG_HOME");
-    ~RestoreConfigHome() {
-      wasSet ? qputenv("XDG_CONFIG_HOME", value) : qunsetenv("XDG_CONFIG_HOME");
-    }
-  } restore;
+  const RestoreConfigHome restore;
   qputenv("XDG_CONFIG_HOME", dir_.filePath("new/config").toLocal8Bit());
   EXPECT_EQ(SetFile().Store(SetWith(36)), 1);
   EXPECT_EQ(SetFile().Restore(1), SetWith(36));
@@ -220,6 +225,24 @@ TEST_F(SetFileTest, GamesOwnFolderIsMadeOnTheFirstStore) {
       ExpectWriteError(SetFile().Path(), [] { SetFile().Store(SetWith(36)); });
     }
   }
+}
+
+// A configuration folder whose name is no UTF-8 (a Latin-1 name from an older system): the game
+// stores into that folder and reads from it, and makes no folder of another name.
+TEST_F(SetFileTest, GamesOwnFolderWhoseNameIsNoUtf8) {
+  const RestoreConfigHome restore;
+  const QByteArray folder = QFile::encodeName(dir_.path()) + "/r\xe9kenen";
+  qputenv("XDG_CONFIG_HOME", folder);
+  EXPECT_EQ(SetFile().Store(SetWith(36)), 1);
+  EXPECT_EQ(SetFile().Store(SetWith(24)), 2);
+  EXPECT_EQ(SetFile().Restore(2), SetWith(24));
+  struct stat status {};
+  EXPECT_EQ(::stat((folder + "/Rekiplus.ini").constData(), &status), 0);
+  // Qt can neither list nor remove a name that is no UTF-8.
+  const auto entries =
+      std::filesystem::directory_iterator(QFile::encodeName(dir_.path()).constData());
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+  std::filesystem::remove_all(folder.constData());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,6 +166,69 @@ TEST_F(FileIoTest, FileSizeLimitOfTheProcessLeavesTheOldFileWhole) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2: another fault, 3: written";
   EXPECT_EQ(Contents(path), old);
   EXPECT_EQ(Entries(), std::set<std::string>{"sets.ini"});
+}
+
+// Names up to the folder's limit of 255 bytes are written, though the new file's name adds 7 to
+// them; a longer one is refused and leaves nothing.
+TEST_F(FileIoTest, NamesUpToTheLimitAreWritten) {
+  for (const std::size_t length : {248, 249, 254, 255}) {
+    const std::string name(length - 4, 'w');
+    const std::string path = Path(name + ".pdf");
+    EXPECT_EQ(ReplaceFile(path, kNewContents), std::nullopt) << length;
+    EXPECT_EQ(ReplaceFile(path, kNewContents + "!"), std::nullopt) << length;
+    EXPECT_EQ(Contents(path), kNewContents + "!") << length;
+    EXPECT_EQ(Entries(), std::set<std::string>{name + ".pdf"}) << length;
+    fs::remove(path);
+  }
+  EXPECT_NE(ReplaceFile(Path(std::string(256, 'w')), kNewContents), std::nullopt);
+  EXPECT_TRUE(Entries().empty());
+}
+
+// Runs work in a child process and gives its wait status; the child ends with status 0 after it.
+int InChild(const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    work();
+    ::_exit(0);
+  }
+  int status = -1;
+  EXPECT_GT(child, 0);
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return status;
+}
+
+// Ctrl+C, a closed terminal or a kill while the new file is written: the new file goes with the
+// program, which the signal still ends, and the old file stays as it was.
+TEST_F(FileIoTest, InterruptDuringTheWriteRemovesTheNewFile) {
+  const std::string path = Path("werkblad.pdf");
+  const std::string old = "the earlier sheet";
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    Write(path, old);
+    const int status = InChild([&path, signal] {
+      RemoveNewFileOnInterrupt();
+      ReplaceFile(path, kNewContents, [signal] { ::kill(::getpid(), signal); });
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+        << ::strsignal(signal) << ": wait status " << status;
+    EXPECT_EQ(Contents(path), old) << ::strsignal(signal);
+    EXPECT_EQ(Entries(), std::set<std::string>{"werkblad.pdf"}) << ::strsignal(signal);
+  }
+}
+
+// Started to ignore the hangup (as under nohup), the program goes on writing when the terminal
+// closes.
+TEST_F(FileIoTest, InterruptThatTheProgramIgnoresLetsTheWriteFinish) {
+  const std::string path = Path("werkblad.pdf");
+  const int status = InChild([&path] {
+    ::signal(SIGHUP, SIG_IGN);
+    RemoveNewFileOnInterrupt();
+    const bool written =
+        !ReplaceFile(path, kNewContents, [] { ::kill(::getpid(), SIGHUP); }).has_value();
+    ::_exit(written ? 0 : 1);
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+  EXPECT_EQ(Contents(path), kNewContents);
+  EXPECT_EQ(Entries(), std::set<std::string>{"werkblad.pdf"});
 }
 
 // Renaming over a device or a pipe would put a file in its place, and opening a pipe would wait;

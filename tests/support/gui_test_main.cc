@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the widget tests: one QApplication on the offscreen platform for all tests.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -29,11 +32,14 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  // A private runtime folder keeps Qt from warning about a missing one.
+  // A private runtime folder keeps Qt from warning about a missing one. It goes with the process:
+  // every test runs in a process of its own, and a run of the suite would leave thousands. Static,
+  // so that a test that ends the process with exit() removes it too.
+  static std::optional<QTemporaryDir> runtimeFolder;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    char folder[] = "/tmp/rekiplus-test-runtime-XXXXXX";
-    if (mkdtemp(folder) != nullptr) {
-      qputenv("XDG_RUNTIME_DIR", folder);
+    runtimeFolder.emplace(QDir::tempPath() + QStringLiteral("/rekiplus-test-runtime-XXXXXX"));
+    if (runtimeFolder->isValid()) {
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
