@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv) {
   reki::cli::ReserveClosedStandardStreams();
+  // Output to a file beyond the file size limit then fails with a message, as on a full disk.
+  reki::LetFileSizeLimitFailWrites();
   // Ctrl+C while a worksheet is written leaves no half-written file beside it.
   reki::RemoveNewFileOnInterrupt();
   reki::cli::CheckedOutput output(STDOUT_FILENO);

@@ -7,21 +7,8 @@
 namespace reki {
 namespace {
 
-OpCode OpCodeOf(char op) {
-  switch (op) {
-    case '-':
-      return kOpMinus;
-    case 'x':
-      return kOpTimes;
-    case ':':
-      return kOpDivide;
-    default:
-      return kOpPlus;
-  }
-}
-
 SolutionStep Step(Fraction left, char op, Fraction right) {
-  return {left, OpCodeOf(op), right, Calculate(left, right, op)};
+  return {left, CodeOfChar(op), right, Calculate(left, right, op)};
 }
 
 // A number of a solution line: its decimal text, cut to two characters.

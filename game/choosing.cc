@@ -99,7 +99,7 @@ void TRekitoSpelForm::OpgaveKiezenClick() {
   const int drawn = drawable[Willekeurig.Next(static_cast<int>(drawable.size()))];
   // Parsed before anything changes: an entry that does not parse leaves the window as it was.
   ZetOpgave(ParseOpgaveTekst(Lijst(HuidigNiveau)[drawn]));
-  BeginAntwoord();
+  TipGebruikt = false;
   ZetSpelStatus(kOpgaveMaken);
   ZetTijd(0);
 }
