@@ -60,8 +60,10 @@ void TRekitoSpelForm::ListBox1Click() {
   if (selected.isEmpty()) {
     return;
   }
-  const std::array<std::int32_t, 4> numbers =
-      ParseOpgaveTekst(selected.front()->data(Qt::UserRole).toString().toStdString());
+  // The entry without the difficulty shown beside it; a line put in by other means is its entry.
+  const QVariant entry = selected.front()->data(Qt::UserRole);
+  const QString text = entry.isValid() ? entry.toString() : selected.front()->text();
+  const std::array<std::int32_t, 4> numbers = ParseOpgaveTekst(text.toStdString());
   ZetOpgave(numbers);
   if (SolveAndShow(numbers[0], numbers[1], numbers[2], numbers[3], true) != 0) {
     return;
