@@ -121,7 +121,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
     ui_->InfoPanel->setVisible(EersteNiveauKeuze);
     ui_->GoedFoutPanel->setVisible(!EersteNiveauKeuze);
     EersteNiveauKeuze = false;
-    if (Lijst(ui_->RadioGroup1Buttons->checkedId() + 1).empty()) {
+    if (!HeeftTrekbareOpgaven(ui_->RadioGroup1Buttons->checkedId() + 1)) {
       ToonGeenOpgaven();
     }
   }
