@@ -38,6 +38,7 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     ZetSpelStatus(status);
   };
+  spel_.venster.zetTijd = [this](int seconds) { ZetTijd(seconds); };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
