@@ -122,42 +122,6 @@ void TRekitoSpelForm::WireKeyboard() {
   ui_->TipButton->setToolTip(QStringLiteral("Toets: ? of F2"));
 }
 
-void TRekitoSpelForm::FocusFirstControl() {
-  ForgetTypedNumber();
-  QWidget* first = nullptr;
-  switch (SpelStatus) {
-    case kBerekenen:
-      first = ui_->AnnuleerButton;
-      break;
-    case kInvoeren:
-      first = GetalEdit[0];
-      break;
-    case kSetKiezen:
-      // The grid shows the row that "Selecteer spel" restores.
-      first = ui_->StringGrid1;
-      ui_->StringGrid1->setCurrentCell(GekozenRij - 1, 0);
-      break;
-    case kNiveauKiezen:
-      first = ui_->RadioGroup1Buttons->checkedButton();
-      break;
-    case kOpgaveMaken:
-      first = ui_->G1;
-      break;
-    case kOplossingTonen:
-      first = ui_->OplossingenListBox;
-      break;
-    case kDocentModus:
-      first = ui_->NiveauButton;
-      break;
-    default:
-      return;
-  }
-  // A tab focus, so that an edit's number is selected and typing replaces it.
-  if (first != nullptr && first->isVisibleTo(this) && first->isEnabled()) {
-    first->setFocus(Qt::TabFocusReason);
-  }
-}
-
 // The menu bar answers the access keys of all its items, the hidden ones too ("Annuleren" would
 // cancel while a level is chosen); only the items that it shows may answer. Where a hidden item
 // shares its letter with a button that is shown ("Andere getallen" beside the levels), the toolkit

@@ -113,6 +113,7 @@ class TRekitoSpelForm : public QMainWindow {
   void DrawRules();
 
   // --- Status machine ---------------------------------------------------------------------------
+  // The rules' status switch, drawn at once.
   void ZetSpelStatus(int status);
 
   // --- Window commands and messages -------------------------------------------------------------
@@ -186,11 +187,6 @@ class TRekitoSpelForm : public QMainWindow {
   void WisTip();
   // Where the pupil stands: the free values and the open step.
   Position HuidigePositie() const;
-
-  // --- Keyboard -------------------------------------------------------------------------------
-  // Gives the focus to the control with which the panel of the status begins; called by
-  // ZetSpelStatus.
-  void FocusFirstControl();
 
   // The level list of level 1..6.
   std::vector<std::string>& Lijst(int level) { return spel_.Lijst(level); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "rules/messages.h"
 
 namespace reki {
 
@@ -64,7 +65,12 @@ std::optional<Question> Spel::OpenQuestion() const {
 }
 
 void Spel::Vraag(int kind, int nr, std::function<void(bool)> then) {
-  vragen_.push_back({{kind, nr}, std::move(then)});
+  vragen_.push_back({{kind, nr, {}}, std::move(then)});
+  BerichtGesloten = false;
+}
+
+void Spel::Vraag(std::string text, std::function<void(bool)> then) {
+  vragen_.push_back({{kNotice, 0, std::move(text)}, std::move(then)});
   BerichtGesloten = false;
 }
 

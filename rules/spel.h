@@ -53,6 +53,9 @@ namespace reki {
 struct Question {
   int kind = 0;  // kNotice or kQuestion of rules/messages.h
   int nr = 0;
+  // A plain message of its own, for a fault of the program that the table has no message for;
+  // empty for message nr.
+  std::string text;
 };
 
 class Spel {
@@ -122,21 +125,34 @@ class Spel {
   // Asks the question of message nr (kind kNotice or kQuestion); then runs with the answer (true
   // for "OK" and "Ja") once the front end gives it.
   void Vraag(int kind, int nr, std::function<void(bool)> then = {});
+  // Shows text in a plain message with "OK"; then runs once it is closed.
+  void Vraag(std::string text, std::function<void(bool)> then = {});
 
-  // The status machine: records the status and arranges the screen for it.
+  // The status machine: records the status and arranges the screen for it (status.cc).
   void ZetSpelStatus(int status);
 
   // While the parts of the game move here from the window one by one, a rule here may still need
   // a part that the window keeps; the window lends it through these. Each goes once its part has
   // moved, and the page does without them.
   struct Interim {
-    std::function<void(int)> zetSpelStatus;
     // The clock gauge set to a number of seconds.
     std::function<void(int)> zetTijd;
+    // The number edit being typed in is checked as if it was left.
+    std::function<void()> verlaatGetalEdit;
+    // The hint is cleared, and the answer begins afresh with an empty step 1.
+    std::function<void()> wisTip;
+    std::function<void()> beginAntwoord;
+    // What the target edit shows.
+    std::function<std::string()> quotumTekst;
+    // A number being typed on the calculator is forgotten.
+    std::function<void()> vergeetGetypteGetal;
   };
   Interim venster;
 
   // --- Status machine (status.cc) --------------------------------------------------------------
+
+  // The target as its edit shows it, which the pictures show beside the numbers.
+  std::string QuotumTekst() const;
 
   // --- Window commands (window_commands.cc) -----------------------------------------------------
 
@@ -181,6 +197,9 @@ class Spel {
 
   // --- Keys and focus (keys.cc) -----------------------------------------------------------------
 
+  // Gives the focus to the control with which the screen of the status begins.
+  void FocusFirstControl();
+
  private:
   using Rule = std::function<void(const Action&)>;
 
@@ -194,6 +213,9 @@ class Spel {
   void WireClock();
   void WireSolutions();
   void WireKeys();
+
+  // The captions that a status writes on the calculator and the pictures.
+  void ZetOpschriften(Captions captions);
 
   // The edit Edit1..Edit4 that shows number i (from 0) of the exercise.
   static std::string OpgaveEdit(std::size_t i);

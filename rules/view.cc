@@ -24,6 +24,7 @@ void ControlView::Merge(const ControlView& other) {
   Take(value, other.value);
   Take(maximum, other.maximum);
   Take(lines, other.lines);
+  Take(left, other.left);
 }
 
 ControlView& Screen::Change(std::string_view control) {
@@ -70,6 +71,10 @@ void Screen::SetMaximum(std::string_view control, int maximum) {
 
 void Screen::SetLines(std::string_view control, std::vector<std::string> lines) {
   Set(control, &ControlView::lines, std::move(lines));
+}
+
+void Screen::Move(std::string_view control, int left) {
+  Set(control, &ControlView::left, left);
 }
 
 void Screen::Focus(std::string_view control) {

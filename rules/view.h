@@ -32,6 +32,8 @@ struct ControlView {
   std::optional<int> maximum;
   // The lines of a list or the rows of a grid, each row's cells separated by '\t'.
   std::optional<std::vector<std::string>> lines;
+  // The left edge of a panel in the window, in pixels; its top stays where it is.
+  std::optional<int> left;
 
   // Sets every property that other holds.
   void Merge(const ControlView& other);
@@ -46,6 +48,7 @@ class Screen {
   void SetValue(std::string_view control, int value);
   void SetMaximum(std::string_view control, int maximum);
   void SetLines(std::string_view control, std::vector<std::string> lines);
+  void Move(std::string_view control, int left);
   // The control that gets the keyboard focus once the changes are drawn.
   void Focus(std::string_view control);
 
