@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "cli/rekicalc_app.h"
+#include "cli/worksheet_pdf.h"
 #include "game/forms.h"
 #include "tests/support/many_sets.h"
 
@@ -43,7 +44,7 @@ void RunRekicalc(benchmark::State& state, std::vector<std::string> args) {
   for (auto _ : state) {
     std::ostringstream out;
     std::ostringstream err;
-    if (reki::cli::RunRekicalc(args, out, err) != 0) {
+    if (reki::cli::RunRekicalc(args, out, err, reki::cli::RenderWorksheetPdf) != 0) {
       state.SkipWithError(err.str().c_str());
       break;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,7 +18,6 @@
 #include "cli/graded_output.h"
 #include "cli/messages.h"
 #include "cli/stored_sets.h"
-#include "cli/worksheet_pdf.h"
 #include "engine/advisor.h"
 #include "engine/complete_search.h"
 #include "engine/grading.h"
@@ -49,6 +49,7 @@ struct Options {
   std::string set;                // a set number of the set file; empty: none
   std::string file;               // the set file; empty: the game's own
   std::ostream* notes = nullptr;  // the error stream, for what goes beside a binary output
+  const WorksheetPdfMaker* makePdf = nullptr;
 };
 
 void AddNumbersArgument(CLI::App& command, Options& options) {
@@ -313,7 +314,7 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
     throw UsageError("een pdf op het scherm is onleesbaar: stuur -o - naar een bestand of pijp");
   }
   const Worksheet sheet = MakeWorksheet(request);
-  const std::optional<std::string> pdf = WorksheetPdf(sheet);
+  const std::optional<std::string> pdf = (*options.makePdf)(sheet);
   if (!pdf) {
     throw WorkError("kan werkblad '" + options.output + "' niet maken");
   }
@@ -339,7 +340,8 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
 }
 
 // The command line, checked and carried out; what it printed is checked by the caller.
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const WorksheetPdfMaker& makePdf) {
   CLI::App app{"Rekiplus-rekenmachine: oplossingen en niveaus van Rekito-opgaven", "rekicalc"};
   app.set_help_flag("-h,--help", "toon deze hulp en stop");
   app.set_version_flag("--version",
@@ -349,6 +351,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   Options options;
   options.notes = &err;
+  options.makePdf = &makePdf;
   int (*run)(const Options&, std::ostream&) = nullptr;
 
   CLI::App* solve = app.add_subcommand("solve", "alle oplossingen van vier getallen");
@@ -467,14 +470,24 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 }  // namespace
 
-int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const int status = RunCommand(args, out, err);
+int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const WorksheetPdfMaker& makePdf) {
+  const int status = RunCommand(args, out, err, makePdf);
   // Every command, and the help and version too, has done its work only once all that it printed
   // has been taken by the system: a script must not take a cut or lost result for a whole one.
   if (!out.flush() && status == kExitOk) {
     return Report(err, "kan de uitvoer niet schrijven: " + OutputFaultText(out), kExitFailure);
   }
   return status;
+}
+
+int RekicalcMain(int argc, char** argv, const WorksheetPdfMaker& makePdf) {
+  ReserveClosedStandardStreams();
+  // Ctrl+C while a worksheet is written leaves no half-written file beside it.
+  RemoveNewFileOnInterrupt();
+  CheckedOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  return RunRekicalc(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr, makePdf);
 }
 
 }  // namespace reki::cli

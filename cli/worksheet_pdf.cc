@@ -313,7 +313,7 @@ std::unique_ptr<QGuiApplication> StartGuiWhenNeeded() {
 
 }  // namespace
 
-std::optional<std::string> WorksheetPdf(const Worksheet& sheet) {
+std::optional<std::string> RenderWorksheetPdf(const Worksheet& sheet) {
   const QuietQtMessages quiet;
   const auto app = StartGuiWhenNeeded();
   QBuffer buffer;

@@ -3,7 +3,6 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,7 +187,7 @@ class NewFile {
   int Error() const { return error_; }
 
   // Gives the new file the old one's permissions. A failure here costs nothing but the mode.
-  void TakeMode(mode_t mode) { (void)::fchmod(fd_, mode); }
+  void TakeMode(mode_t mode) const { (void)::fchmod(fd_, mode); }
 
   // Writes all bytes, each write checked; false with the error kept when any fails.
   bool WriteAll(std::string_view bytes) {

@@ -31,7 +31,7 @@ namespace reki {
 class ProfileFile {
  public:
   // Far above any profile file of ours (the set file with the most sets it may hold is 4.6 MB).
-  static constexpr std::size_t kMaxFileSize = 32 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileSize = std::size_t{32} * 1024 * 1024;
 
   // Reads the file at path; a missing file reads as empty, and so does one that cannot be read,
   // whose ReadFault says why.
