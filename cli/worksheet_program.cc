@@ -43,6 +43,7 @@ void HandOverToWorksheetProgram(const std::vector<std::string>& commandLine) {
     Fail("eigen opdrachtregel ontbreekt");
   }
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) {
     argv.push_back(arg.data());
   }
