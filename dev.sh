@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Rekiplus on Debian 12.
-#   ./dev.sh run         install what is missing, build, start the game (needs a display)
+#   ./dev.sh run         install what the game needs, build the game alone, start it (needs a
+#                        display: without one it says so before anything is installed or built)
 #   ./dev.sh test        install what is missing, build, run every test: the whole suite in the
 #                        normal build (build/), the package built without the test libraries and
 #                        checked (build-package/), the suite again with AddressSanitizer and
@@ -20,6 +21,11 @@
 #                        after the seconds), whose corpus stays in build-asan for the next run
 #   ./dev.sh package     install what is missing, build the package (build-package/) and check it
 #   ./dev.sh bench-startup  the start of the game and of rekicalc, each beside a bare Qt program
+#   ./dev.sh web [--no-serve]  install what is missing, build the page into build-web/site/ and
+#                        build-web/rekiplus-web.zip (emscripten), then serve the folder at
+#                        http://127.0.0.1:8000/ until stopped (not with --no-serve)
+#   ./dev.sh bench-web   the page beside the window: its start, its script's size, and the
+#                        computing of a set in the browser and in the window
 # Missing Debian packages are installed with apt-get, as root or through sudo. Safe to run again.
 # Compilations go through ccache, whose cache lies outside the clone (~/.cache/ccache), so a
 # second clone or a rebuild of a built commit compiles in seconds.
@@ -29,16 +35,27 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGE_BUILD_DIR=${PACKAGE_BUILD_DIR:-build-package}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
-PACKAGES=(
+WEB_BUILD_DIR=${WEB_BUILD_DIR:-build-web}
+# What the game needs to be built and run (./dev.sh run): the compiler, the libraries, the fonts,
+# the tools of the build (dpkg-buildflags and dpkg-parsechangelog, help2man, rsvg-convert) and
+# Qt's Dutch translation.
+GAME_PACKAGES=(
   cmake make g++ pkg-config ccache
   qt6-base-dev libsimpleini-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev
+  fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
+  dpkg-dev help2man librsvg2-bin
+)
+# And what the tests need besides: their libraries, the package's tools and checks, the X server
+# and the accessibility bus of the session, valgrind, the sanitizer build.
+PACKAGES=(
+  "${GAME_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
-  dpkg-dev desktop-file-utils help2man librsvg2-bin
-  lintian appstream man-db poppler-utils fontconfig
+  desktop-file-utils file lintian appstream man-db poppler-utils fontconfig
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind strace
   clang-14 libclang-rt-14-dev clang-tidy-14
 )
+# The page: Debian's emscripten, and the browser that its tests and benchmark drive.
+WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium zip)
 
 # Paths in the compiler's command lines are taken relative to the clone, so that clones in other
 # folders share the cache's entries.
@@ -54,11 +71,8 @@ SANITIZER_ENV=(
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo "$@"
   else
-    echo "dev.sh: need root or sudo to install: ${*: -1}" >&2
-    exit 1
+    sudo "$@"
   fi
 }
 
@@ -70,6 +84,10 @@ install_missing() {
     fi
   done
   if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+      echo "dev.sh: need root or sudo to install: ${missing[*]}" >&2
+      exit 1
+    fi
     echo "dev.sh: installing ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
       as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
@@ -91,9 +109,48 @@ build() {
 
 # The normal build (preset release) is a Release build with the compiler and linker flags of the
 # Debian package, so that the suite tests the program as it is shipped, and g++'s warnings at -O3
-# are seen.
+# are seen. The tests are named explicitly: ./dev.sh run builds the game alone in the same folder
+# (with the same flags, so that neither build compiles the other's objects again).
 build_normal() {
-  build release "$BUILD_DIR"
+  build release "$BUILD_DIR" -DBUILD_TESTING=ON
+}
+
+# The game alone: without the tests, whose libraries need not be installed.
+build_game() {
+  configure release "$BUILD_DIR" -DBUILD_TESTING=OFF &&
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target rekiplus
+}
+
+# The display that the game will open, as Qt chooses it (QT_QPA_PLATFORM, else X11): fails with
+# what is missing. A local X display is looked for by its socket where xdpyinfo is not installed.
+check_display() {
+  local platform=${QT_QPA_PLATFORM:-xcb}
+  case $platform in
+    wayland*)
+      local socket=${WAYLAND_DISPLAY:-wayland-0}
+      [[ $socket == /* ]] || socket=${XDG_RUNTIME_DIR:-/nonexistent}/$socket
+      if [ ! -S "$socket" ]; then
+        echo "dev.sh: no display to start the game on: Wayland display ${WAYLAND_DISPLAY:-wayland-0} does not exist" >&2
+        return 1
+      fi
+      ;;
+    xcb*)
+      if [ -z "${DISPLAY:-}" ]; then
+        echo "dev.sh: no display to start the game on: DISPLAY is not set" >&2
+        return 1
+      fi
+      local reachable=yes
+      if command -v xdpyinfo >/dev/null 2>&1; then
+        xdpyinfo >/dev/null 2>&1 || reachable=no
+      elif [[ $DISPLAY =~ ^:([0-9]+)(\.[0-9]+)?$ ]]; then
+        [ -S "/tmp/.X11-unix/X${BASH_REMATCH[1]}" ] || reachable=no
+      fi
+      if [ $reachable = no ]; then
+        echo "dev.sh: no display to start the game on: X display $DISPLAY does not answer" >&2
+        return 1
+      fi
+      ;;
+  esac
 }
 
 # The package is built as a packager builds it, without the tests and without the test libraries
@@ -109,6 +166,24 @@ build_and_check_package() {
 # targets, and clang's warnings are seen on every file by itself.
 build_sanitized() {
   build sanitizer "$ASAN_BUILD_DIR"
+}
+
+# The page is built by Debian's emscripten, whose JavaScript optimizer runs under node and needs
+# Debian's node modules (acorn) even where the first node on PATH is another build. Its cache of
+# system libraries is Debian's own, prebuilt: EM_CACHE stays unset.
+build_web() {
+  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B "$WEB_BUILD_DIR" -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null &&
+    NODE_PATH=/usr/share/nodejs cmake --build "$WEB_BUILD_DIR" -j "$(nproc)"
+}
+
+# The page in headless Chromium, checked against the normal build's rekicalc; a screenshot of
+# every screen at both sizes goes to build-web/screenshots/. Debian's selenium imports only
+# under Debian's python.
+run_web_tests() {
+  /usr/bin/python3 web/tests/browser_test.py --site "$WEB_BUILD_DIR/site" \
+    --rekicalc "$BUILD_DIR/cli/rekicalc" --screenshots "$WEB_BUILD_DIR/screenshots"
 }
 
 # Tests run two to a core: many of them wait rather than compute (the X server and the
@@ -180,9 +255,15 @@ summary() {
 }
 
 test_all() {
-  stage "packages" install_missing "${PACKAGES[@]}"
+  stage "packages" install_missing "${PACKAGES[@]}" "${WEB_PACKAGES[@]}"
   needs packages "build" build_normal
   needs build "tests" run_tests "$BUILD_DIR" --label-exclude fuzz
+  needs packages "web build" build_web
+  if passed "web build"; then
+    needs build "web tests" run_web_tests
+  else
+    skip_stage "web tests" "web build failed"
+  fi
   needs packages "package" build_and_check_package
   needs packages "sanitizer build" build_sanitized
   # The long tests check the same code as the others: once, in the normal build, is enough.
@@ -266,8 +347,9 @@ stress() {
 
 case "${1:-}" in
   run)
-    install_missing "${PACKAGES[@]}"
-    build_normal
+    check_display || exit 1
+    install_missing "${GAME_PACKAGES[@]}"
+    build_game
     exec "$BUILD_DIR/app/rekiplus"
     ;;
   test)
@@ -299,9 +381,25 @@ case "${1:-}" in
     build_normal
     exec bench/startup/run_startup_bench.sh "$BUILD_DIR"
     ;;
+  web)
+    install_missing cmake make "${WEB_PACKAGES[@]}"
+    build_web
+    echo "dev.sh: the page is in $WEB_BUILD_DIR/site/, the zip is $WEB_BUILD_DIR/rekiplus-web.zip"
+    if [ "${2:-}" != --no-serve ]; then
+      echo "dev.sh: serving http://127.0.0.1:8000/ until stopped (Ctrl+C)"
+      exec /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory "$WEB_BUILD_DIR/site"
+    fi
+    ;;
+  bench-web)
+    install_missing "${PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    build_normal
+    build_web
+    exec /usr/bin/python3 web/bench/page_bench.py --site "$WEB_BUILD_DIR/site" \
+      --enumeration-bench "$BUILD_DIR/bench/enumeration_bench"
+    ;;
   *)
     echo "usage: ./dev.sh run | test | test-quick | stress e2e|suite [RUNS [DIR...]] |" \
-      "fuzz TARGET [SECONDS] | package | bench-startup" >&2
+      "fuzz TARGET [SECONDS] | package | bench-startup | web [--no-serve] | bench-web" >&2
     exit 2
     ;;
 esac

@@ -15,7 +15,7 @@ namespace {
 
 // The layout follows rekicalc's help, whose words help2man reads into the manual page.
 constexpr std::string_view kHelp =
-    "Usage: rekiplus [OPTIONS]\n"
+    "Gebruik: rekiplus [OPTIES]\n"
     "\n"
     "Het +REKITO+ spel: maak met vier getallen en + - x : het resultaat, in drie\n"
     "stappen en tegen de klok van twee minuten. Kies tien verschillende getallen\n"
@@ -24,7 +24,7 @@ constexpr std::string_view kHelp =
     "\"Onmogelijk\". Bij de start zijn de getallen 1 tot en met 10 met resultaat 24\n"
     "klaar om te spelen.\n"
     "\n"
-    "Options:\n"
+    "Opties:\n"
     "  -h,--help                   toon deze hulp en stop\n"
     "  --version                   toon de versie en stop\n"
     "\n"

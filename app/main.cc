@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/info_options.h"
+#include "app/window_system.h"
 #include "game/forms.h"
 #include "platform/application.h"
 
@@ -47,7 +48,10 @@ int main(int argc, char** argv) {
   // The forms measure the first texts, so they wait for it (another FcInit meanwhile would read
   // everything again).
   std::thread fontconfig([] { FcInit(); });
+  std::optional<reki::WindowSystemStart> start(std::in_place, argc, argv);
   QApplication application(argc, argv);
+  start.reset();
+  reki::UseDutchQtTexts();
   // Desktops find the window's name and icon through the installed desktop entry, window managers
   // without one through the window icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rekiplus"));

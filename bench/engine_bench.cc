@@ -8,6 +8,7 @@
 #include "engine/complete_search.h"
 #include "engine/fast_count.h"
 #include "engine/grading.h"
+#include "engine/position_search.h"
 #include "engine/solver.h"
 
 namespace reki {
@@ -94,6 +95,20 @@ void BM_HiddenSolutionsTwoDigitSet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HiddenSolutionsTwoDigitSet)->Unit(benchmark::kMillisecond);
+
+// Every way of every exercise of a set from a fresh start, as a count of distinct solutions needs.
+void BM_VisitEveryWayTwoDigitSet(benchmark::State& state) {
+  const auto target = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    std::int64_t ways = 0;
+    for (std::int32_t index = 0; index < kCombinationCount; ++index) {
+      const auto numbers = ExerciseNumbers(kTwoDigitNumbers, UnrankCombination(index));
+      ForEachWay(FreshPosition(numbers, target), [&ways](const Way&) { ++ways; });
+    }
+    benchmark::DoNotOptimize(ways);
+  }
+}
+BENCHMARK(BM_VisitEveryWayTwoDigitSet)->Arg(24)->Arg(997)->Unit(benchmark::kMillisecond);
 
 // The advisor: 715 exercises for all 999 targets, with the complete search. The reference path
 // would grade 999 sets with the solver (999 times BM_Grade*_Reference, some 40 s); grading 999 sets

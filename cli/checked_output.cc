@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "cli/messages.h"
+#include "platform/file_io.h"
 
 namespace reki::cli {
 

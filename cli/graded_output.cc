@@ -25,7 +25,7 @@ void PrintGradedSet(std::ostream& out, const GradedSet& set,
   std::map<std::string, std::string> solutionOf;
   if (hidden != nullptr) {
     for (const HiddenSolution& h : *hidden) {
-      solutionOf[ExerciseEntry(set.numbers, h.index)] = h.solution;
+      solutionOf[ExerciseEntry(set.numbers, h.index)] = SolutionLine(h.solution);
     }
   }
   const LevelLists lists = BuildLevelLists(set.numbers, set.levels);
@@ -65,7 +65,7 @@ nlohmann::json GradedSetJson(const GradedSet& set, const std::vector<HiddenSolut
     for (const HiddenSolution& h : *hidden) {
       list.push_back({{"index", h.index},
                       {"entry", ExerciseEntry(set.numbers, h.index)},
-                      {"solution", h.solution}});
+                      {"solution", SolutionLine(h.solution)}});
     }
     json["hidden"] = list;
   }

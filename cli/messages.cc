@@ -116,24 +116,4 @@ std::string PrintableSingleByte(std::string_view bytes) {
   return out;
 }
 
-std::string FaultText(FileFault fault) {
-  switch (fault) {
-    case FileFault::kFolder:
-      return "het is een map";
-    case FileFault::kNotRegularFile:
-      return "het is geen gewoon bestand (maar een pijp of apparaat)";
-    case FileFault::kTooLarge:
-      return "het is te groot voor een setbestand";
-    case FileFault::kNoSpace:
-      return "de schijf is vol";
-    case FileFault::kNoAccess:
-      return "geen toegang";
-    case FileFault::kNoFolder:
-      return "de map bestaat niet";
-    case FileFault::kFailed:
-      break;
-  }
-  return "fout van het bestandssysteem";
-}
-
 }  // namespace reki::cli

@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How rekicalc shows what it did not write itself (arguments, paths, names read from the set file)
-// and why a file failed, in the one-line Dutch messages of the tool.
+// in the one-line Dutch messages of the tool.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "platform/file_io.h"
 
 namespace reki::cli {
 
@@ -25,8 +23,5 @@ std::string SingleByteToUtf8(std::string_view bytes);
 // Single-byte text from the set file for the terminal: as SingleByteToUtf8, with the control
 // characters (0x00..0x1f, 0x7f..0x9f) escaped as Printable does.
 std::string PrintableSingleByte(std::string_view bytes);
-
-// Why a file failed, to follow "kan ... niet lezen: " or "kan ... niet schrijven naar ...: ".
-std::string FaultText(FileFault fault);
 
 }  // namespace reki::cli

@@ -15,7 +15,9 @@
 #include "cli/advice_output.h"
 #include "cli/arguments.h"
 #include "cli/checked_output.h"
+#include "cli/dutch_help.h"
 #include "cli/graded_output.h"
+#include "cli/hint_command.h"
 #include "cli/messages.h"
 #include "cli/stored_sets.h"
 #include "engine/advisor.h"
@@ -50,6 +52,7 @@ struct Options {
   std::string file;               // the set file; empty: the game's own
   std::ostream* notes = nullptr;  // the error stream, for what goes beside a binary output
   const WorksheetPdfMaker* makePdf = nullptr;
+  HintRequest hint;
 };
 
 void AddNumbersArgument(CLI::App& command, Options& options) {
@@ -64,9 +67,14 @@ void AddTargetOption(CLI::App& command, Options& options) {
       ->capture_default_str();
 }
 
-void AddFileOption(CLI::App& command, Options& options) {
-  command.add_option("--file,-f", options.file, "het setbestand (standaard dat van het spel)")
-      ->type_name("BESTAND");
+// An empty name would silently stand for the game's own file: refused, as a name is expected.
+CLI::Option* AddFileOption(CLI::App& command, Options& options) {
+  return command
+      .add_option("--file,-f", options.file, "het setbestand (standaard dat van het spel)")
+      ->type_name("BESTAND")
+      ->check(CLI::Validator(
+          [](const std::string& name) { return name.empty() ? "de bestandsnaam is leeg" : ""; }, "",
+          "BESTAND"));
 }
 
 void AddJsonFlag(CLI::App& command, Options& options) {
@@ -104,18 +112,19 @@ std::optional<std::pair<std::string, std::string>> SplitAt(const std::string& te
   return std::make_pair(text.substr(0, at), text.substr(at + separator.size()));
 }
 
-std::string ExtrasMessage(const std::vector<std::string>& extras) {
+// What the parser did not know, without the pointer to the help.
+std::string Unexpected(const std::vector<std::string>& extras) {
   if (extras.size() == 1) {
     const std::string& extra = extras.front();
     const bool option =
         extra.size() > 1 && extra[0] == '-' && !(extra[1] >= '0' && extra[1] <= '9');
-    return (option ? "onbekende optie " : "onverwacht argument ") + Quoted(extra) + " (zie --help)";
+    return (option ? "onbekende optie " : "onverwacht argument ") + Quoted(extra);
   }
   std::string list;
   for (const std::string& extra : extras) {
     list += (list.empty() ? "" : ", ") + Quoted(extra);
   }
-  return "onverwachte argumenten " + list + " (zie --help)";
+  return "onverwachte argumenten " + list;
 }
 
 // The Dutch for what the command-line parser refused. Its own messages are English; the names and
@@ -126,7 +135,10 @@ std::string DutchParseMessage(const CLI::ParseError& error, const CLI::App& app,
   const std::string message = error.what();
   if (Is<CLI::RequiredError>(error)) {
     if (message == "A subcommand is required") {
-      return "geef een opdracht: " + commands + " (zie --help)";
+      // The parser looks for a command before it reports what it did not know ("--bogus").
+      const std::vector<std::string> extras = app.remaining(true);
+      return (extras.empty() ? "" : Unexpected(extras) + "; ") + "geef een opdracht: " + commands +
+             " (zie --help)";
     }
     if (const auto name = SplitAt(message, " is required")) {
       if (name->first == "numbers") {
@@ -164,17 +176,22 @@ std::string DutchParseMessage(const CLI::ParseError& error, const CLI::App& app,
     if (const auto names = SplitAt(message, " requires ")) {
       return names->first + " kan alleen samen met " + names->second;
     }
+  } else if (Is<CLI::ValidationError>(error)) {
+    // "--file: de bestandsnaam is leeg": the reason is our own.
+    return message;
   } else if (Is<CLI::ExtrasError>(error)) {
     const std::vector<std::string> extras = app.remaining(true);
     if (!extras.empty()) {
-      return ExtrasMessage(extras);
+      return Unexpected(extras) + " (zie --help)";
     }
   }
   return "de opdrachtregel klopt niet (zie --help)";
 }
 
 int Solve(const Options& options, std::ostream& out) {
-  const auto n = ParseExercise(options.numbers);
+  // Ascending, as the game draws an exercise: the solver's lines follow the order of the numbers.
+  auto n = ParseExercise(options.numbers);
+  std::sort(n.begin(), n.end());
   const std::int32_t target = ParseTarget(options.target);
   const SolverResult result = FindSolutions(n[0], n[1], n[2], n[3], target, true);
   if (options.json) {
@@ -186,6 +203,10 @@ int Solve(const Options& options, std::ostream& out) {
     out << line << '\n';
   }
   return kExitOk;
+}
+
+int Hint(const Options& options, std::ostream& out) {
+  return PrintHint(options.hint, out);
 }
 
 void PrintSet(const Options& options, const GradedSet& set, std::ostream& out) {
@@ -213,11 +234,13 @@ int Grade(const Options& options, std::ostream& out) {
 
 int Sets(const Options& options, std::ostream& out) {
   const SetFile file = SetFileAt(options.file);
+  const StoredSets stored = file.Read();  // one reading for the list and its check
   if (options.json) {
-    out << SetListJson(file).dump(2) << '\n';
+    out << SetListJson(file, stored).dump(2) << '\n';
   } else {
-    PrintSetList(out, file);
+    PrintSetList(out, file, stored);
   }
+  ThrowIfPartUnreadable(file, stored);
   return kExitOk;
 }
 
@@ -343,6 +366,7 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const WorksheetPdfMaker& makePdf) {
   CLI::App app{"Rekiplus-rekenmachine: oplossingen en niveaus van Rekito-opgaven", "rekicalc"};
+  UseDutchHelp(app);
   app.set_help_flag("-h,--help", "toon deze hulp en stop");
   app.set_version_flag("--version",
                        std::string("rekicalc ") + REKIPLUS_VERSION + "\n" + kVersionNotice,
@@ -391,7 +415,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                    "een opgeslagen set in plaats van getallen en resultaat (0: de ingebouwde)")
       ->type_name("NUMMER")
       ->excludes(worksheet->get_option("--target"));
-  AddFileOption(*worksheet, options);
+  AddFileOption(*worksheet, options)->needs(worksheet->get_option("--set"));
   worksheet
       ->add_option("--level,-l", options.levels,
                    "niveaus 1..5, herhaald of als 2,3 (standaard alle)")
@@ -427,7 +451,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                  "zoek ook met alle haakjes: welke \"Onmogelijk\"-opgaven toch kunnen");
   show->callback([&run] { run = Show; });
 
-  const std::string commands = "solve, grade, advise, worksheet, sets, show";
+  AddHintCommand(app, options.hint)->callback([&run] { run = Hint; });
+
+  const std::string commands = "solve, grade, advise, worksheet, sets, show, hint";
   std::vector<const char*> argv{"rekicalc"};
   for (const auto& arg : args) {
     argv.push_back(arg.c_str());
@@ -483,6 +509,8 @@ int RunRekicalc(const std::vector<std::string>& args, std::ostream& out, std::os
 
 int RekicalcMain(int argc, char** argv, const WorksheetPdfMaker& makePdf) {
   ReserveClosedStandardStreams();
+  // Output to a file beyond the file size limit then fails with a message, as on a full disk.
+  LetFileSizeLimitFailWrites();
   // Ctrl+C while a worksheet is written leaves no half-written file beside it.
   RemoveNewFileOnInterrupt();
   CheckedOutput output(STDOUT_FILENO);

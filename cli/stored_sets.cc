@@ -18,9 +18,7 @@ struct ListedSet {
   std::optional<GradedSet> set;
 };
 
-// One reading of the file for the whole list.
-std::vector<ListedSet> ListSets(const SetFile& file) {
-  const StoredSets stored = file.Read();
+std::vector<ListedSet> ListSets(const StoredSets& stored) {
   const std::vector<std::string> names = stored.Names(stored.Count());
   std::vector<ListedSet> sets;
   sets.reserve(names.size());
@@ -60,8 +58,8 @@ GradedSet LoadSet(const SetFile& file, const std::string& k) {
   return *set;
 }
 
-void PrintSetList(std::ostream& out, const SetFile& file) {
-  const std::vector<ListedSet> sets = ListSets(file);
+void PrintSetList(std::ostream& out, const SetFile& file, const StoredSets& stored) {
+  const std::vector<ListedSet> sets = ListSets(stored);
   out << "Opgeslagen sets in " << PathText(file) << ": " << sets.size() << '\n';
   for (const ListedSet& listed : sets) {
     out << std::setw(4) << listed.k << "  ";
@@ -77,9 +75,9 @@ void PrintSetList(std::ostream& out, const SetFile& file) {
   }
 }
 
-nlohmann::json SetListJson(const SetFile& file) {
+nlohmann::json SetListJson(const SetFile& file, const StoredSets& stored) {
   nlohmann::json sets = nlohmann::json::array();
-  for (const ListedSet& listed : ListSets(file)) {
+  for (const ListedSet& listed : ListSets(stored)) {
     nlohmann::json entry = {{"set", listed.k},
                             {"name", SingleByteToUtf8(listed.name)},
                             {"readable", listed.set.has_value()}};
@@ -90,7 +88,16 @@ nlohmann::json SetListJson(const SetFile& file) {
     sets.push_back(entry);
   }
   // JSON holds UTF-8 only: a byte of the name that is none shows as the replacement character.
-  return {{"file", QString::fromUtf8(PathBytes(file.Path())).toStdString()}, {"sets", sets}};
+  return {{"file", QString::fromUtf8(PathBytes(file.Path())).toStdString()},
+          {"complete", !stored.UnreadablePart().has_value()},
+          {"sets", sets}};
+}
+
+void ThrowIfPartUnreadable(const SetFile& file, const StoredSets& stored) {
+  if (const std::optional<std::string> part = stored.UnreadablePart()) {
+    throw WorkError("setbestand " + PathText(file) + " is niet helemaal leesbaar (" + *part +
+                    "): de lijst kan sets missen");
+  }
 }
 
 }  // namespace reki::cli

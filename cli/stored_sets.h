@@ -23,10 +23,15 @@ SetFile SetFileAt(const std::string& path);
 GradedSet LoadSet(const SetFile& file, const std::string& k);
 
 // The stored sets, one line each: number, target, ten numbers, readable or not.
-void PrintSetList(std::ostream& out, const SetFile& file);
+void PrintSetList(std::ostream& out, const SetFile& file, const StoredSets& stored);
 
-// {"file", "sets": [{"set", "name", "target", "numbers", "readable"}, ...]}; a name holds the
-// file's bytes, each as the character of the same number.
-nlohmann::json SetListJson(const SetFile& file);
+// {"file", "complete", "sets": [{"set", "name", "target", "numbers", "readable"}, ...]}; a name
+// holds the file's bytes, each as the character of the same number. "complete" is false when
+// part of the file could not be read, so that the list may lack sets.
+nlohmann::json SetListJson(const SetFile& file, const StoredSets& stored);
+
+// After a list of a file that could not be read whole: the WorkError that says which part, so
+// that a script that reads the list learns that it may lack sets.
+void ThrowIfPartUnreadable(const SetFile& file, const StoredSets& stored);
 
 }  // namespace reki::cli

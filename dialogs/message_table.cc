@@ -50,6 +50,10 @@ constexpr std::array<Message, kMessageCount> kMessages = {{
      "Not all of the solutions will be calculated,\nsince the result-number is smaller than "
      "the\nlargest of the 10 numbers."},
     {"Wilt u het Rekito programma verlaten?", "Would you like to leave Rekito?"},
+    {"Hoera, je hebt een oplossing gevonden.\nJe kreeg een tip, dus deze som telt niet mee.\n"
+     "Wil je ALLE oplossingen zien?",
+     "Yes, you found a solution!\nYou had a hint, so this exercise does not count.\nWould you "
+     "like to see ALL solutions?"},
 }};
 
 #undef REKIPLUS_WEB_ADDRESS

@@ -8,7 +8,7 @@
 
 namespace reki {
 
-inline constexpr int kMessageCount = 15;
+inline constexpr int kMessageCount = 16;
 
 // The message texts; lines are separated by '\n'.
 QString MessageText(int nr, bool english);
@@ -30,6 +30,7 @@ enum MessageNr : int {
   kMsgInfo = 12,
   kMsgNietAlleOplossingen = 13,
   kMsgVerlaten = 14,
+  kMsgAntwoordGoedMetTip = 15,
 };
 
 // Kinds of message: a notice with "OK", or a question with "Ja" and "Nee".

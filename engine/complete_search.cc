@@ -7,39 +7,72 @@
 
 #include "engine/raw_fraction.h"
 #include "platform/errors.h"
-#include "platform/int_text.h"
 
 namespace reki {
 namespace {
 
 using raw::RawFraction;
 
-// A term that carries its text along with its value, for writing a solution out.
-struct WrittenTerm {
+// A term that remembers how it was built, for handing a solution out: its numbers and operations
+// in the places of a bracket shape (see Shape).
+struct BuiltTerm {
   RawFraction value;
-  std::string text;
-  bool compound = false;  // made by an operation, so bracketed inside a larger one
-  bool plain = true;      // it and every step inside it give a whole number of at least 0
+  bool plain = true;       // it and every step inside it give a whole number of at least 0
+  std::uint8_t size = 1;   // how many numbers it uses
+  bool pairFirst = false;  // three numbers: (a o1 b) o2 c rather than c o2 (a o1 b)
+  std::array<std::int32_t, 4> numbers{};
+  std::array<char, 3> ops{};
+  Shape shape = Shape::kTypeI;  // a term of four numbers
 };
 
 bool IsPlainValue(const RawFraction& v) {
   return raw::IsDefined(v) && v.n % v.d == 0 && v.n / v.d >= 0;
 }
 
-std::string Bracketed(const WrittenTerm& t) {
-  return t.compound ? "(" + t.text + ")" : t.text;
+// The shape of a whole expression: x and y together use four numbers.
+Shape ShapeOf(const BuiltTerm& x, const BuiltTerm& y) {
+  if (x.size == 2) {
+    return Shape::kTypeII;
+  }
+  if (x.size == 3) {
+    return x.pairFirst ? Shape::kTypeI : Shape::kTypeIII;
+  }
+  return y.pairFirst ? Shape::kTypeV : Shape::kTypeIV;
+}
+
+template <char op>
+BuiltTerm Combine(const BuiltTerm& x, const BuiltTerm& y) {
+  BuiltTerm t;
+  t.value = raw::Apply<op>(x.value, y.value);
+  t.plain = x.plain && y.plain && IsPlainValue(t.value);
+  t.size = static_cast<std::uint8_t>(x.size + y.size);
+  if (t.size == 2) {
+    t.numbers = {x.numbers[0], y.numbers[0], 0, 0};
+    t.ops = {op, 0, 0};
+  } else if (t.size == 3) {
+    const BuiltTerm& pair = x.size == 2 ? x : y;
+    t.pairFirst = x.size == 2;
+    t.numbers = {pair.numbers[0], pair.numbers[1], (x.size == 1 ? x : y).numbers[0], 0};
+    t.ops = {pair.ops[0], op, 0};
+  } else if (x.size == 2) {
+    t.numbers = {x.numbers[0], x.numbers[1], y.numbers[0], y.numbers[1]};
+    t.ops = {x.ops[0], y.ops[0], op};
+  } else {
+    const BuiltTerm& triple = x.size == 3 ? x : y;
+    t.pairFirst = triple.pairFirst;
+    t.numbers = {triple.numbers[0], triple.numbers[1], triple.numbers[2],
+                 (x.size == 1 ? x : y).numbers[0]};
+    t.ops = {triple.ops[0], triple.ops[1], op};
+  }
+  if (t.size == 4) {
+    t.shape = ShapeOf(x, y);
+  }
+  return t;
 }
 
 template <char op>
 RawFraction Combine(const RawFraction& x, const RawFraction& y) {
   return raw::Apply<op>(x, y);
-}
-
-template <char op>
-WrittenTerm Combine(const WrittenTerm& x, const WrittenTerm& y) {
-  const RawFraction value = raw::Apply<op>(x.value, y.value);
-  return {value, Bracketed(x) + " " + op + " " + Bracketed(y), true,
-          x.plain && y.plain && IsPlainValue(value)};
 }
 
 // Hands every term that one operation makes of x and y, in either order, to emit; stops as soon as
@@ -143,31 +176,33 @@ ReachableTargets FindReachableTargets(std::int32_t a, std::int32_t b, std::int32
   return reached;
 }
 
-std::optional<std::string> FindAnySolution(std::int32_t a, std::int32_t b, std::int32_t c,
-                                           std::int32_t d, std::int32_t target) {
+std::optional<Solution> FindAnySolution(std::int32_t a, std::int32_t b, std::int32_t c,
+                                        std::int32_t d, std::int32_t target) {
   const std::array<RawFraction, 4> values = Leaves(a, b, c, d);
   if (!Reaches(values, target)) {
     return std::nullopt;
   }
-  std::array<WrittenTerm, 4> leaves;
+  std::array<BuiltTerm, 4> leaves;
   for (int i = 0; i < 4; ++i) {
-    leaves[i] = {values[i], IntToStr(static_cast<std::int32_t>(values[i].n)), false, true};
+    leaves[i].value = values[i];
+    leaves[i].numbers[0] = static_cast<std::int32_t>(values[i].n);
   }
   // A solution whose steps all give whole numbers of at least 0 is easiest to follow; take the
   // first of those, or else the first of all.
-  std::optional<std::string> first;
-  std::optional<std::string> firstPlain;
-  auto keep = [&first, &firstPlain, target](const WrittenTerm& t) {
+  std::optional<BuiltTerm> first;
+  std::optional<BuiltTerm> firstPlain;
+  auto keep = [&first, &firstPlain, target](const BuiltTerm& t) {
     if (raw::Equals(t.value, target)) {
       auto& slot = t.plain ? firstPlain : first;
       if (!slot) {
-        slot = t.text + " = " + IntToStr(target);
+        slot = t;
       }
     }
     return firstPlain.has_value();
   };
   ForEachExpression(leaves, keep);
-  return firstPlain ? firstPlain : first;
+  const BuiltTerm& found = firstPlain ? *firstPlain : *first;
+  return MakeSolution(found.shape, found.numbers, found.ops);
 }
 
 std::vector<HiddenSolution> FindHiddenSolutions(const NumberSet& numbers, std::int32_t target,

@@ -16,6 +16,7 @@
 
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/solution.h"
 
 namespace reki {
 
@@ -25,15 +26,16 @@ using ReachableTargets = std::bitset<kMaxTarget + 1>;
 ReachableTargets FindReachableTargets(std::int32_t a, std::int32_t b, std::int32_t c,
                                       std::int32_t d);
 
-// One expression of the four numbers that equals target, written like the solver's lines, as
-// "(12 - 7) x (3 + 4) = 35"; nothing when there is none. Numbers in 0..99 as above.
-std::optional<std::string> FindAnySolution(std::int32_t a, std::int32_t b, std::int32_t c,
-                                           std::int32_t d, std::int32_t target);
+// One expression of the four numbers that equals target, one whose steps stay whole and not
+// negative when there is such an expression; nothing when there is none. Its line reads like the
+// solver's: "(12 - 7) x (3 + 4) = 35". Numbers in 0..99 as above.
+std::optional<Solution> FindAnySolution(std::int32_t a, std::int32_t b, std::int32_t c,
+                                        std::int32_t d, std::int32_t target);
 
 // An exercise that grading puts in "Onmogelijk" although another bracketing solves it.
 struct HiddenSolution {
   std::int32_t index = 0;  // combination index 0..714
-  std::string solution;    // one expression, as FindAnySolution writes it
+  Solution solution;       // one expression, as FindAnySolution finds it
 };
 
 // The hidden solutions of a graded set, in combination order.

@@ -90,6 +90,8 @@ Fraction CalculateWide(Fraction x, Fraction y, OpCode op) {
   throw RangeCheckError();
 }
 
+}  // namespace
+
 OpCode CodeOfChar(char c) {
   switch (c) {
     case '+':
@@ -103,8 +105,6 @@ OpCode CodeOfChar(char c) {
   }
   throw RangeCheckError();
 }
-
-}  // namespace
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
   return GcdOf(a, b);

@@ -49,6 +49,9 @@ Fraction CalculateStep(const CalcStep& step);
 // The operation character of a code, or a blank for any other value.
 char OpChar(std::int32_t code);
 
+// The code of an operation character '+', '-', 'x' or ':'; RangeCheckError for any other.
+OpCode CodeOfChar(char c);
+
 // "12", "-2", "7/2", "-9407/97"; an undefined value reads "5/0".
 std::string FractionText(Fraction f);
 

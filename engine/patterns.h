@@ -15,8 +15,10 @@ enum class Shape {
   kTypeII,   // (a o1 b) o3 (c o2 d)
   kTypeIII,  // (c o2 (a o1 b)) o3 d
   kTypeIV,   // d o3 (c o2 (a o1 b))
+  kTypeV,    // d o3 ((a o1 b) o2 c): no patterns; only the complete search finds it
 };
 
+// The shapes that the solver tries, each with its table of patterns.
 inline constexpr std::array<Shape, 4> kShapes = {Shape::kTypeI, Shape::kTypeII, Shape::kTypeIII,
                                                  Shape::kTypeIV};
 
@@ -40,13 +42,16 @@ constexpr std::span<const std::string_view> PatternsOf(Shape shape) {
       return kPatternsTypeIII;
     case Shape::kTypeIV:
       return kPatternsTypeIV;
+    case Shape::kTypeV:
+      return {};
   }
   return {};
 }
 
-// The heading of a shape's table: "Type I" .. "Type IV".
+// The heading of a shape's table: "Type I" .. "Type IV" (and "Type V").
 constexpr std::string_view ShapeName(Shape shape) {
-  constexpr std::array<std::string_view, 4> kNames = {"Type I", "Type II", "Type III", "Type IV"};
+  constexpr std::array<std::string_view, 5> kNames = {"Type I", "Type II", "Type III", "Type IV",
+                                                      "Type V"};
   return kNames[static_cast<int>(shape)];
 }
 

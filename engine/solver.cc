@@ -46,41 +46,10 @@ Fraction Evaluate(Shape shape, std::string_view ops, const Ordering& o) {
       return Calculate(Calculate(c, ab, ops[1]), d, ops[2]);
     case Shape::kTypeIV:
       return Calculate(d, Calculate(c, ab, ops[1]), ops[2]);
+    case Shape::kTypeV:
+      return Calculate(d, Calculate(ab, c, ops[1]), ops[2]);
   }
   return Fraction{0, 0};
-}
-
-// A number of a solution line: its decimal text, cut to two characters.
-std::string NumberText(const Fraction& f) {
-  return FractionText(f).substr(0, 2);
-}
-
-std::string SolutionLine(Shape shape, std::string_view ops, const Ordering& o,
-                         std::int32_t target) {
-  const std::string a = NumberText(o[0]);
-  const std::string b = NumberText(o[1]);
-  const std::string c = NumberText(o[2]);
-  const std::string d = NumberText(o[3]);
-  const std::string o1(1, ops[0]);
-  const std::string o2(1, ops[1]);
-  const std::string o3(1, ops[2]);
-  std::string line;
-  switch (shape) {
-    case Shape::kTypeI:
-      line = "((" + a + " " + o1 + " " + b + ") " + o2 + " " + c + ") " + o3 + " " + d;
-      break;
-    case Shape::kTypeII:
-      line = "(" + a + " " + o1 + " " + b + ") " + o3 + " (" + c + " " + o2 + " " + d + ")";
-      break;
-    case Shape::kTypeIII:
-      line = "(" + c + " " + o2 + " (" + a + " " + o1 + " " + b + ")) " + o3 + " " + d;
-      break;
-    case Shape::kTypeIV:
-      line = d + " " + o3 + " (" + c + " " + o2 + " (" + a + " " + o1 + " " + b + "))";
-      break;
-  }
-  line += " = " + std::to_string(target);
-  return line.substr(0, kSolutionLineLength);
 }
 
 // Sum of the four numbers, added left to right with the overflow guard of the fractions.
@@ -112,7 +81,13 @@ SolverResult FindSolutions(std::int32_t a, std::int32_t b, std::int32_t c, std::
         foundOfShape[i] = true;
         ++result.count;
         if (withLines) {
-          result.lines.push_back(SolutionLine(shape, patterns[i], ordering, target));
+          const std::string_view ops = patterns[i];
+          const Solution solution = MakeSolution(shape,
+                                                 {ordering[0].numerator, ordering[1].numerator,
+                                                  ordering[2].numerator, ordering[3].numerator},
+                                                 {ops[0], ops[1], ops[2]});
+          result.solutions.push_back(solution);
+          result.lines.push_back(SolutionLine(solution));
         }
       }
     }

@@ -11,17 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/solution.h"
+
 namespace reki {
 
 struct SolverResult {
   std::uint8_t count = 0;
-  // One line per pattern that hit, in the order of the hits, each at most 40 characters, as
-  // "(3 + 1) x (2 + 4) = 24". Empty when no lines were asked for.
+  // One solution per pattern that hit, in the order of the hits. Empty when no lines were asked
+  // for.
+  std::vector<Solution> solutions;
+  // The line of each solution, as SolutionLine writes it: "(3 + 1) x (2 + 4) = 24".
   std::vector<std::string> lines;
 };
-
-// Longest solution line; longer lines are cut without a mark.
-inline constexpr std::size_t kSolutionLineLength = 40;
 
 // Solves a, b, c, d (in the caller's order) for target. With withLines false no text is built.
 // Throws IntegerOverflowError when an intermediate result leaves 32 bits (never for 0..99).

@@ -21,7 +21,8 @@ inline constexpr std::size_t kStepTextLength = 20;
 // kStepTextLength characters. Throws IntegerOverflowError when the result does not fit.
 std::string StepText(const CalcStep& step, std::int32_t operands, bool opChosen);
 
-// The same text without the cut, for a tool tip that shows the whole step.
+// The same text without the cut: what the game shows, since a cut result may read as another
+// number ("99/97 - 98 = -9407/9").
 std::string FullStepText(const CalcStep& step, std::int32_t operands, bool opChosen);
 
 }  // namespace reki

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/complete_search.h"
 #include "engine/solver.h"
 #include "platform/errors.h"
 
@@ -62,6 +63,19 @@ std::vector<std::int32_t> DrawExercises(const std::vector<std::int32_t>& candida
   return pool;
 }
 
+std::string AnswerKeyLine(const std::array<std::int32_t, 4>& n, std::int32_t target) {
+  const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], target, true);
+  const auto plain = std::ranges::find_if(solved.solutions, IsPlainSolution);
+  if (plain != solved.solutions.end()) {
+    return SolutionLine(*plain);
+  }
+  if (const std::optional<Solution> any = FindAnySolution(n[0], n[1], n[2], n[3], target);
+      any && IsPlainSolution(*any)) {
+    return SolutionLine(*any);
+  }
+  return solved.lines.front();
+}
+
 Worksheet MakeWorksheet(const WorksheetRequest& request) {
   Worksheet sheet;
   sheet.numbers = request.numbers;
@@ -76,8 +90,7 @@ Worksheet MakeWorksheet(const WorksheetRequest& request) {
     exercise.index = index;
     exercise.numbers = ExerciseNumbers(sheet.numbers, UnrankCombination(index));
     exercise.level = table[index] + 1;
-    const auto [a, b, c, d] = exercise.numbers;
-    exercise.solution = FindSolutions(a, b, c, d, sheet.target, true).lines.front();
+    exercise.solution = AnswerKeyLine(exercise.numbers, sheet.target);
     sheet.exercises.push_back(std::move(exercise));
   }
   return sheet;

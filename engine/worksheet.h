@@ -28,7 +28,7 @@ struct WorksheetExercise {
   std::int32_t index = 0;  // combination index 0..714 in the sorted set
   std::array<std::int32_t, 4> numbers{};
   int level = 0;
-  std::string solution;  // the solver's first line
+  std::string solution;  // see AnswerKeyLine
 
   friend bool operator==(const WorksheetExercise&, const WorksheetExercise&) = default;
 };
@@ -49,6 +49,11 @@ std::vector<std::int32_t> ExercisesInLevels(const LevelTable& table,
 // RangeCheckError when there are fewer candidates than count.
 std::vector<std::int32_t> DrawExercises(const std::vector<std::int32_t>& candidates,
                                         std::int32_t count, std::uint32_t seed);
+
+// The answer key's line for an exercise that the solver solves: one whose steps stay whole and not
+// negative, which a pupil can check step by step, when any bracketing has one (the solver's first
+// such line, else the complete search's); otherwise the solver's first line.
+std::string AnswerKeyLine(const std::array<std::int32_t, 4>& numbers, std::int32_t target);
 
 // Grades the set, draws the exercises and finds a solution for each. Throws RangeCheckError for a
 // level outside 1..5 or when the levels hold fewer exercises than asked for.

@@ -87,7 +87,7 @@ void TRekitoSpelForm::OpgaveKiezenClick() {
   const int drawn = Willekeurig.Next(static_cast<int>(exercises.size()));
   // Parsed before anything changes: an entry that does not parse leaves the window as it was.
   ZetOpgave(ParseOpgaveTekst(exercises[drawn]));
-  BeginAntwoord();
+  TipGebruikt = false;
   ZetSpelStatus(kOpgaveMaken);
   ZetTijd(0);
 }

@@ -42,9 +42,9 @@ constexpr std::string_view kTabOrder[] = {
     "OpgaveSelectButton", "AndereGetallenButton", "NiveauMemo", "NiveauMemo_ENG",
     // The exercise and its solutions
     "Edit1", "Edit2", "Edit3", "Edit4", "RekenButton", "OplossingenListBox",
-    // The calculator: "Terug" stands beside the first result
+    // The calculator: "Terug" stands beside the first result, "Tip" beside the third
     "G1", "G2", "G3", "G4", "PlusButton", "MinButton", "MaalButton", "DeelButton", "R1",
-    "FoutButton", "R2", "R3", "OplossingButton", "RekenHelpButton",
+    "FoutButton", "R2", "R3", "TipButton", "OplossingButton", "RekenHelpButton",
     // The teacher panel
     "DocentMemo", "DocentMemo_ENG", "NiveauButton", "NiveauEdit", "ListBox1",
     // The strip at the bottom
@@ -120,6 +120,7 @@ void TRekitoSpelForm::WireKeyboard() {
   ui_->MaalButton->setToolTip(QStringLiteral("Toets: x of *"));
   ui_->DeelButton->setToolTip(QStringLiteral("Toets: : of /"));
   ui_->FoutButton->setToolTip(QStringLiteral("Toets: Backspace"));
+  ui_->TipButton->setToolTip(QStringLiteral("Toets: ? of F2"));
 }
 
 void TRekitoSpelForm::FocusFirstControl() {
@@ -158,15 +159,36 @@ void TRekitoSpelForm::FocusFirstControl() {
   }
 }
 
+// The menu bar answers the access keys of all its items, the hidden ones too ("Annuleren" would
+// cancel while a level is chosen); only the items that it shows may answer. Where a hidden item
+// shares its letter with a button that is shown ("Andere getallen" beside the levels), the toolkit
+// finds the key ambiguous and presses nothing: the button is pressed.
+bool TRekitoSpelForm::AccessKeyEvent(QObject* watched, QShortcutEvent* event) {
+  const QKeySequence key = event->key();
+  const QList<QAction*> items = ui_->MainMenu1->actions();
+  const bool menuItemShown = std::any_of(items.begin(), items.end(), [&key](const QAction* item) {
+    return item->isVisible() && item->isEnabled() && QKeySequence::mnemonic(item->text()) == key;
+  });
+  if (menuItemShown) {
+    return false;
+  }
+  if (watched != ui_->MainMenu1 && !event->isAmbiguous()) {
+    return false;
+  }
+  const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+  for (QPushButton* button : buttons) {
+    if (Pressable(button) && QKeySequence::mnemonic(button->text()) == key) {
+      Press(button);
+      break;
+    }
+  }
+  return true;
+}
+
 bool TRekitoSpelForm::KeyboardEvent(QObject* watched, QEvent* event) {
-  // The menu bar answers the access keys of all its items, the hidden ones too ("Annuleren"
-  // would cancel while a level is chosen); only the items that it shows may answer.
-  if (event->type() == QEvent::Shortcut && watched == ui_->MainMenu1) {
-    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-    const QList<QAction*> items = ui_->MainMenu1->actions();
-    return std::none_of(items.begin(), items.end(), [&key](const QAction* item) {
-      return item->isVisible() && item->isEnabled() && QKeySequence::mnemonic(item->text()) == key;
-    });
+  if (event->type() == QEvent::Shortcut &&
+      (watched == ui_->MainMenu1 || qobject_cast<QPushButton*>(watched) != nullptr)) {
+    return AccessKeyEvent(watched, static_cast<QShortcutEvent*>(event));
   }
   if (event->type() == QEvent::ToolTip && (watched == ui_->R1 || watched == ui_->R2)) {
     auto* result = static_cast<QPushButton*>(watched);
@@ -221,6 +243,10 @@ bool TRekitoSpelForm::CalculatorKey(int key) {
     case Qt::Key_Colon:
     case Qt::Key_Slash:
       button = ui_->DeelButton;
+      break;
+    case Qt::Key_Question:
+    case Qt::Key_F2:
+      button = ui_->TipButton;
       break;
     case Qt::Key_Equal:
       break;
@@ -295,6 +321,12 @@ void TRekitoSpelForm::FinishTypedNumber() {
     QPushButton* const numbers[] = {ui_->G1, ui_->G2, ui_->G3, ui_->G4};
     Press(numbers[match.button]);
   }
+}
+
+bool TRekitoSpelForm::TypedNumberTakenFirst() {
+  const int status = SpelStatus;
+  FinishTypedNumber();
+  return SpelStatus == status;
 }
 
 void TRekitoSpelForm::ForgetTypedNumber() {

@@ -134,7 +134,9 @@ void TRekitoSpelForm::QuotumEditChange() {
       Quotum = n;
     }
   }
+  // The target's label and its picture follow the edit while it is typed.
   SetFittedText(ui_->ResultaatLabel, ui_->QuotumEdit->text());
+  SetFittedText(ui_->QuotumLabel1, ui_->QuotumEdit->text());
 }
 
 void TRekitoSpelForm::QuotumEditClick() {

@@ -34,8 +34,8 @@ void TRekitoSpelForm::GetalClick(QObject* sender) {
   ToonStap(sender);
 }
 
-// A result button's value is the exact result kept when its step was finished: the caption may
-// be cut and would then give another number, or none at all.
+// A result button's value is the exact result kept when its step was finished, not a number read
+// back from its caption, which may be broken over two lines.
 void TRekitoSpelForm::ResultaatClick(QObject* sender) {
   QPushButton* const results[] = {ui_->R1, ui_->R2, ui_->R3};
   for (std::size_t step = 0; step < StapResultaat.size(); ++step) {
@@ -85,10 +85,8 @@ void TRekitoSpelForm::ToonStap(QObject* sender) {
     return;
   }
   QPushButton* result = results[StapNummer - 1];
-  SetFittedText(result,
-                QString::fromLatin1(StepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
-  result->setToolTip(
-      QString::fromLatin1(FullStepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
+  SetStepCaption(result,
+                 QString::fromLatin1(FullStepText(HuidigeStap, AantalOperanden, OperatieGekozen)));
   if (AantalOperanden < 2 || !OperatieGekozen) {
     return;
   }
@@ -108,6 +106,7 @@ void TRekitoSpelForm::RondStapAf(QPushButton* result) {
   }
   StapResultaat[StapNummer - 1] = value;
   result->setEnabled(true);
+  WisTip();
   ++StapNummer;
   AantalOperanden = 0;
   OperatieGekozen = false;
@@ -124,15 +123,21 @@ void TRekitoSpelForm::BeoordeelAntwoord(QObject* sender) {
 }
 
 // The calculator is already reset while the question is open. Listing the solutions counts as
-// wrong, so the count is lowered first: a right answer never counts as wrong.
+// wrong, so the count is lowered first: a right answer never counts as wrong. After a hint the
+// answer counts neither way, and the message says so.
 void TRekitoSpelForm::GoedAntwoord(QObject* sender) {
   StatusTimer->SetEnabled(false);
-  ++GoedAantal;
-  ui_->GoedAantalLabel->setText(QString::number(GoedAantal));
+  const bool telt = !TipGebruikt;
+  if (telt) {
+    ++GoedAantal;
+  }
+  ToonScore();
   FoutButtonClick(sender);
-  if (ToonBericht(kQuestion, kMsgAntwoordGoed)) {
+  if (ToonBericht(kQuestion, telt ? kMsgAntwoordGoed : kMsgAntwoordGoedMetTip)) {
     DirectTonen = true;
-    --FoutAantal;
+    if (telt) {
+      --FoutAantal;
+    }
     OplossingButtonClick(sender);
     ZetSpelStatus(kOplossingTonen);
   } else {

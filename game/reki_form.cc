@@ -45,6 +45,7 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
+  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.
@@ -111,6 +112,10 @@ void TRekitoSpelForm::SetClientSize(int width, int height) {
     strip->setGeometry(0, height - kStripHeight, width, kStripHeight);
   }
   adjustSize();
+  // "Groot" on a small screen would otherwise push the window, and its close box, past the edge.
+  if (isVisible()) {
+    KeepOnScreen(this);
+  }
 }
 
 void TRekitoSpelForm::SetRightColumnLeft(int left) {
@@ -148,8 +153,8 @@ std::vector<std::string>& TRekitoSpelForm::Lijst(int level) {
 }
 
 bool TRekitoSpelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (NumberEntryEvent(watched, event) || SetStorageEvent(watched, event) ||
-      KeyboardEvent(watched, event)) {
+  if (SecondPressOfComputing(watched, event) || NumberEntryEvent(watched, event) ||
+      SetStorageEvent(watched, event) || KeyboardEvent(watched, event)) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

@@ -16,9 +16,11 @@
 //   clock.cc            the exercise clock, the score and the pictures
 //   solutions.cc        listing the solutions of an exercise
 //   teacher.cc          the teacher panel
+//   tip.cc              the hint for a stuck pupil
 //   keyboard.cc         the keys, the order of Tab and the first focus of each status
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -30,6 +32,7 @@
 #include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/position_search.h"
 #include "platform/idle.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -39,6 +42,7 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QShortcutEvent;
 class QTimer;
 
 namespace Ui {
@@ -92,9 +96,13 @@ class TRekitoSpelForm : public QMainWindow {
   int AantalOperanden = 0;
   bool OperatieGekozen = false;
   bool DirectTonen = false;
-  // The exact result of each finished step, kept beside its button R1..R3: the button's caption is
-  // cut to 20 characters and cannot carry every value.
+  // The exact result of each finished step, kept beside its button R1..R3: the operand that the
+  // button gives later, whatever its caption looks like.
   std::array<Fraction, 3> StapResultaat{};
+  // The hint: 0 none shown, 1 the two values shown, 2 the whole step shown. TipGebruikt says that
+  // the exercise got a hint, so that it counts neither as right nor as wrong.
+  int TipStand = 0;
+  bool TipGebruikt = false;
 
   // The score, never reset while the program runs.
   int GoedAantal = 0;
@@ -140,7 +148,8 @@ class TRekitoSpelForm : public QMainWindow {
 
   // --- Set storage ------------------------------------------------------------------------------
   void BewaarSet();
-  // False when the set file could not be read: the grid then lists the built-in set alone.
+  // False when the set file could not be read (the grid then lists the built-in set alone) or only
+  // in part (the grid lists the sets that could be read).
   bool VulSetGrid();
   void StringGrid1MouseUp(int x, int y);
   void SelecteerButtonClick();
@@ -182,6 +191,14 @@ class TRekitoSpelForm : public QMainWindow {
   void NiveauButtonClick();
   void ListBox1Click();
 
+  // --- Hint -------------------------------------------------------------------------------------
+  void TipButtonClick();
+  // The hint goes with the step it was given for: cleared on "Terug", a finished step and every
+  // change of status.
+  void WisTip();
+  // Where the pupil stands: the free values and the open step.
+  Position HuidigePositie() const;
+
   // --- Keyboard -------------------------------------------------------------------------------
   // Gives the focus to the control with which the panel of the status begins; called by
   // ZetSpelStatus.
@@ -206,6 +223,7 @@ class TRekitoSpelForm : public QMainWindow {
   void WireClock();
   void WireSolutions();
   void WireTeacher();
+  void WireTip();
   void WireKeyboard();
 
   // Runs handler under the error guard when the button is clicked or the action triggered.
@@ -235,6 +253,8 @@ class TRekitoSpelForm : public QMainWindow {
   void GoedAntwoord(QObject* sender);
   void FoutAntwoord(QObject* sender);
 
+  // The score as the pupil sees it, with the note that a hinted exercise did not count.
+  void ToonScore();
   // Clock: the two minutes are over; the gauge set to a number of seconds.
   void TijdVerstreken(QObject* sender);
   void ZetTijd(int seconds);
@@ -255,10 +275,14 @@ class TRekitoSpelForm : public QMainWindow {
   bool NumberEntryEvent(QObject* watched, QEvent* event);
   // The number edit being typed in is checked as if it was left.
   void VerlaatGetalEdit();
+  // The second press of the gesture that asked for the computing, delivered by eventFilter: true
+  // when it is to be dropped.
+  bool SecondPressOfComputing(QObject* watched, QEvent* event);
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.
   bool KeyboardEvent(QObject* watched, QEvent* event);
+  bool AccessKeyEvent(QObject* watched, QShortcutEvent* event);
   bool CalculatorKey(int key);
   bool SolutionsKey(QWidget* widget, int key);
   bool EnterKey(QWidget* widget, int key);
@@ -267,12 +291,17 @@ class TRekitoSpelForm : public QMainWindow {
   void TypeDigit(QChar digit);
   // Presses the number typed so far, if a button shows it.
   void FinishTypedNumber();
+  // The same before another input is handled; false when it changed the status, so that the
+  // input would meet another screen than the one it was given on.
+  bool TypedNumberTakenFirst();
   void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;
   THelpBox* helpBox_ = nullptr;
   TMessageForm* messageForm_ = nullptr;
   int openMessages_ = 0;
+  // Runs from the press that started the computing of a set until that gesture is over.
+  QElapsedTimer computingAsked_;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
   // The digits of a number being typed on the calculator, the button that they fit so far, and

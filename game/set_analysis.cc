@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStyleHints>
 
 #include "dialogs/message_table.h"
 #include "engine/packing.h"
@@ -61,7 +64,37 @@ void TRekitoSpelForm::BerekenButtonClick() {
   if (Quotum <= Getallen[kNumberCount - 1]) {
     ToonBericht(kNotice, kMsgNietAlleOplossingen);
   }
+  // Measured after the notice: the press that closed it may be doubled as well.
+  computingAsked_.start();
   Idle.Install([this] { BerekenVolgende(); });
+}
+
+// A set is computed in a fraction of a second, often before the second press of a double click or
+// of Enter pressed twice comes. That press would then land on "Annuleren" or on the level choice,
+// on "Opgave kiezen" or the focused level, and start the clock on an exercise nobody asked for. So
+// within the double-click time of the press that started the computing, presses on the new screen
+// are dropped; any other input ends the gesture.
+bool TRekitoSpelForm::SecondPressOfComputing(QObject* watched, QEvent* event) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!computingAsked_.isValid() || widget == nullptr || widget->window() != this) {
+    return false;
+  }
+  const QEvent::Type type = event->type();
+  const bool mousePress = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  if (!mousePress && type != QEvent::KeyPress) {
+    return false;
+  }
+  const int key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+  const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  const bool sameGesture =
+      computingAsked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+      SpelStatus != kInvoeren;
+  if (sameGesture && (mousePress || pressKey)) {
+    // The gesture goes on: a double click may bring a press and then its double-click event.
+    return true;
+  }
+  computingAsked_.invalidate();
+  return false;
 }
 
 bool TRekitoSpelForm::TargetEditShowsTarget() const {

@@ -26,6 +26,30 @@ int CountOf(const ProfileFile& file) {
   return std::clamp(file.ReadInteger(kListSection, kCountKey, 0), 0, SetFile::kMaxSets);
 }
 
+bool Listed(const ProfileFile& file, std::int32_t k) {
+  return !file.ReadString(kListSection, IntToStr(k), "").empty();
+}
+
+// A count that tells where the next set goes without taking a listed one's place.
+std::optional<std::string> CountProblem(const ProfileFile& file) {
+  const std::string text = file.ReadString(kListSection, kCountKey, "");
+  if (text.empty()) {
+    if (Listed(file, 1)) {
+      return std::string("\"Aantal\" ontbreekt, maar er staan sets in de lijst");
+    }
+    return std::nullopt;
+  }
+  constexpr std::int32_t kNoNumber = -1;
+  const std::int32_t count = file.ReadInteger(kListSection, kCountKey, kNoNumber);
+  if (count < 0) {
+    return "\"Aantal=" + text + "\" is geen aantal sets";
+  }
+  if (count < SetFile::kMaxSets && Listed(file, count + 1)) {
+    return "\"Aantal=" + text + "\" telt niet alle sets in de lijst";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString DefaultSetFilePath() {
@@ -33,10 +57,19 @@ QString DefaultSetFilePath() {
 }
 
 SetFileReadError::SetFileReadError(const QString& path, FileFault fault)
-    : std::runtime_error("Unable to read " + path.toStdString()), path_(path), fault_(fault) {}
+    : std::runtime_error("Kan " + path.toStdString() + " niet lezen: " + FaultText(fault)),
+      path_(path),
+      fault_(fault) {}
 
 int StoredSets::Count() const {
   return CountOf(file_);
+}
+
+std::optional<std::string> StoredSets::UnreadablePart() const {
+  if (file_.UnreadablePart()) {
+    return file_.UnreadablePart();
+  }
+  return CountProblem(file_);
 }
 
 std::string StoredSets::Name(int k) const {
@@ -80,15 +113,19 @@ int SetFile::Store(const GradedSet& set) const {
                                         ignored);
   }
   const ProfileLock lock(path_);
+  const std::string path = path_.toStdString();
+  RemoveStaleTemporaryFiles(PathBytes(path_), lock.Since());
   ProfileFile file(path_);
-  if (file.ReadFault()) {
-    throw WriteError(path_.toStdString());
+  file.ThrowUnlessReadWhole();
+  if (const std::optional<std::string> problem = CountProblem(file)) {
+    throw WriteError(path, UnreadableSaveReason(*problem));
   }
   int count = CountOf(file);
   if (file.ReadString(name, kKeyA, "").empty()) {
     // A full list (only a file changed by hand gets there) takes no new set that it could not show.
     if (count >= kMaxSets) {
-      throw WriteError(path_.toStdString());
+      throw WriteError(path,
+                       "de lijst is vol: er staan al " + std::to_string(kMaxSets) + " sets in");
     }
     ++count;
     file.WriteInteger(kListSection, kCountKey, count);

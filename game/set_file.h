@@ -44,8 +44,15 @@ class SetFileReadError : public std::runtime_error {
 class StoredSets {
  public:
   // N, from "Aantal" (0 when missing). A count beyond kMaxSets (a file changed by hand) is
-  // taken as kMaxSets, a negative one as 0, so a damaged file cannot make the grid unusable.
+  // taken as kMaxSets, a negative one or one that is no number as 0, so a damaged file cannot
+  // make the grid unusable.
   int Count() const;
+
+  // What of the file could not be read, in Dutch: lines that the reader could not take in (see
+  // ProfileFile::UnreadablePart), or a list whose "Aantal" is no count of its entries, so that a
+  // new set would take the place of a listed one. Nothing when the whole file was read. The
+  // other questions are answered from what could be read; a store refuses.
+  std::optional<std::string> UnreadablePart() const;
 
   // The name of entry k, kMissingSetName when the file lacks it.
   std::string Name(int k) const;
@@ -78,8 +85,10 @@ class SetFile {
   // keeps its place in the list and has its results overwritten. The whole read-modify-write
   // holds the file's lock and re-reads the file under it, so sets that another game stored in the
   // meantime are kept; the file is replaced atomically, and only by a file known to be written
-  // whole. Throws WriteError, also for a new set when the list already holds kMaxSets, and for a
-  // file that cannot be read (storing would lose what it holds); the file then stays as it was.
+  // whole; temporary files that killed stores left beside it are removed under the lock. Throws
+  // WriteError naming the reason, also for a new set when the list already holds kMaxSets, and
+  // for a file that cannot be read whole (storing would lose what it holds); the file then
+  // stays as it was.
   int Store(const GradedSet& set) const;
 
   // Reads the file once. A missing file holds no sets. Throws SetFileReadError when the file

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "dialogs/message_table.h"
 #include "engine/packing.h"
+#include "game/fitted_text.h"
 #include "game/reki_form.h"
 #include "game/set_file.h"
 #include "game/wiring.h"
@@ -22,6 +26,27 @@ constexpr int kRowHeight = 18;
 // With more stored sets than fit, the grid widens by a scroll bar.
 constexpr int kSetsWithoutScrollBar = 6;
 constexpr int kWidthWithScrollBar = 223;
+
+// Room between the grid and the buttons beside it.
+constexpr int kGapBesideGrid = 10;
+
+// Rows are parted by lines and the cells of a row are not, so that a row reads as one set; the
+// header keeps its own dividers.
+class RowLines : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QWidget* view = option.widget;
+    const int colour = view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view);
+    painter->save();
+    painter->setPen(QColor::fromRgba(static_cast<QRgb>(colour)));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+  }
+};
 
 // The set file holds single-byte text: each byte is the character of the same number, so that no
 // byte is lost or shown as a replacement mark.
@@ -41,11 +66,18 @@ void TRekitoSpelForm::WireSetStorage() {
   OnClick(ui_->AndersButton, [this] { AndersButtonClick(); });
   OnClick(ui_->AndereGetallenButton, [this] { AndereGetallenButtonClick(); });
   OnTrigger(ui_->Anders1, [this] { AndereGetallenButtonClick(); });
-  // The highlighted row is the pick, whether a click or the arrow keys moved the highlight.
+  // The highlighted row is the pick, whether a click or the arrow keys moved the highlight. A key
+  // that moves without selecting (Ctrl+End) highlights the row that it moved to as well.
   QTableWidget* grid = ui_->StringGrid1;
-  connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) {
-    if (row >= 0) {
-      GekozenRij = row + 1;
+  connect(grid, &QTableWidget::currentCellChanged, this, [this, grid](int row) {
+    if (row < 0) {
+      return;
+    }
+    GekozenRij = row + 1;
+    if (!grid->selectionModel()->isRowSelected(row)) {
+      grid->selectionModel()->select(
+          grid->model()->index(row, 0),
+          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
   });
   // A click beside the rows clears the highlight but keeps the pick: the pick is shown again.
@@ -74,6 +106,8 @@ void TRekitoSpelForm::SetUpGrid() {
   for (int column = 1; column <= kNumberCount; ++column) {
     grid->setColumnWidth(column, kNumberColumnWidth);
   }
+  grid->setShowGrid(false);
+  grid->setItemDelegate(new RowLines(grid));
   grid->viewport()->installEventFilter(this);
 }
 
@@ -103,6 +137,7 @@ bool TRekitoSpelForm::VulSetGrid() {
   try {
     const StoredSets sets = SetFile().Read();
     names = sets.Names(sets.Count());
+    readable = !sets.UnreadablePart();  // the grid lists the sets that could be read
   } catch (const SetFileReadError&) {
     readable = false;  // the grid lists the built-in set alone
   }
@@ -111,6 +146,13 @@ bool TRekitoSpelForm::VulSetGrid() {
   grid->setRowCount(AantalSets + 1);
   if (AantalSets > kSetsWithoutScrollBar) {
     grid->setFixedWidth(kWidthWithScrollBar + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The buttons beside it give way, keeping their right edge.
+    for (QPushButton* button : {ui_->SelecteerButton, ui_->AndersButton}) {
+      QRect place = button->geometry();
+      place.setLeft(grid->geometry().right() + 1 + kGapBesideGrid);
+      button->setGeometry(place);
+      SetFittedText(button, button->text());
+    }
   }
   SetCell(grid, 1, 0, QString::number(kDefaultTarget));
   for (int i = 1; i <= kNumberCount; ++i) {

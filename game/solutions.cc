@@ -33,11 +33,13 @@ void TRekitoSpelForm::OplossingButtonClick(QObject*) {
   }
 }
 
-// The listing ends the exercise and counts as a wrong answer.
+// The listing ends the exercise and counts as a wrong answer, unless the exercise got a hint.
 void TRekitoSpelForm::ToonOplossingen() {
   ZetSpelStatus(kOplossingTonen);
-  ++FoutAantal;
-  ui_->FoutAantalLabel->setText(QString::number(FoutAantal));
+  if (!TipGebruikt) {
+    ++FoutAantal;
+  }
+  ToonScore();
   DirectTonen = false;
   StatusTimer->SetEnabled(false);
   ui_->OplossingenListBox->clear();

@@ -57,6 +57,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
     VerlaatGetalEdit();
   }
   SpelStatus = status;
+  WisTip();
   if (!column) {
     ShowPlainMessage(QStringLiteral("SpelStatus : Onjuiste Invoer: ") + QString::number(status));
     return;
@@ -84,13 +85,16 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
       break;
     case Captions::kEmptyCalculator:
     case Captions::kExercise: {
+      // The answer is as empty as the calculator now shows it. Closing the teacher panel comes
+      // here too: the panel may have put another exercise on the buttons, so the steps made
+      // before it opened are not kept.
+      BeginAntwoord();
       const bool playing = actions.captions == Captions::kExercise;
       for (int i = 0; i < 4; ++i) {
         numberButtons[i]->setText(playing ? exercise[i]->text() : QString());
       }
       for (QPushButton* result : {ui_->R1, ui_->R2, ui_->R3}) {
-        result->setText(QString());
-        result->setToolTip(QString());
+        SetStepCaption(result, QString());
       }
       if (playing) {
         for (int i = 0; i < 4; ++i) {

@@ -73,10 +73,16 @@ inline constexpr auto kControlTable = [] {
       {"G2", Enabled, /*                  */ {K, K, K, H, S, H, K}},
       {"G3", Enabled, /*                  */ {K, K, K, H, S, H, K}},
       {"G4", Enabled, /*                  */ {K, K, K, H, S, H, K}},
+      // The operations only act during an exercise; elsewhere Tab would stop on them for nothing.
+      {"PlusButton", Enabled, /*          */ {K, K, K, H, S, H, K}},
+      {"MinButton", Enabled, /*           */ {K, K, K, H, S, H, K}},
+      {"MaalButton", Enabled, /*          */ {K, K, K, H, S, H, K}},
+      {"DeelButton", Enabled, /*          */ {K, K, K, H, S, H, K}},
       {"R1", Enabled, /*                  */ {K, K, K, H, H, H, K}},
       {"R2", Enabled, /*                  */ {K, K, K, H, H, H, K}},
       {"R3", Enabled, /*                  */ {K, K, K, H, H, H, K}},
       {"OplossingButton", Enabled, /*     */ {K, K, K, H, S, H, K}},
+      {"TipButton", Enabled, /*           */ {K, K, K, H, S, H, K}},
       {"FoutButton", Enabled, /*          */ {K, K, K, H, S, S, K}},
   });
 }();

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "engine/complete_search.h"
 #include "game/reki_form.h"
 #include "game/wiring.h"
 #include "ui_rekitospelform.h"
@@ -44,7 +45,9 @@ void TRekitoSpelForm::ToonVolgendeDocentSet() {
   }
 }
 
-// The exercise of the selected entry in Edit1..Edit4 and its solutions beside them.
+// The exercise of the selected entry in Edit1..Edit4 and its solutions beside them. The solver
+// tries only its patterns; where another bracketing solves an "Onmogelijk" exercise, the teacher
+// sees that solution, marked, instead of a false "Geen oplossing!".
 void TRekitoSpelForm::ListBox1Click() {
   const QList<QListWidgetItem*> selected = ui_->ListBox1->selectedItems();
   if (selected.isEmpty()) {
@@ -53,8 +56,16 @@ void TRekitoSpelForm::ListBox1Click() {
   const std::array<std::int32_t, 4> numbers =
       ParseOpgaveTekst(selected.front()->text().toStdString());
   ZetOpgave(numbers);
-  if (SolveAndShow(numbers[0], numbers[1], numbers[2], numbers[3], true) == 0) {
-    ui_->OplossingenListBox->addItem(QStringLiteral("Geen oplossing!"));
+  if (SolveAndShow(numbers[0], numbers[1], numbers[2], numbers[3], true) != 0) {
+    return;
+  }
+  QListWidget* list = ui_->OplossingenListBox;
+  if (const std::optional<Solution> hidden =
+          FindAnySolution(numbers[0], numbers[1], numbers[2], numbers[3], Quotum)) {
+    list->addItem(QStringLiteral("Buiten de patronen:"));
+    list->addItem(QString::fromLatin1(SolutionLine(*hidden)));
+  } else {
+    list->addItem(QStringLiteral("Geen oplossing!"));
   }
 }
 

@@ -12,14 +12,24 @@
 
 namespace reki {
 
+// A digit typed on the calculator that still waits for a second one came before the click: it is
+// taken first, and the click is dropped when taking it ended the exercise.
 template <class Handler>
 void TRekitoSpelForm::OnClick(QAbstractButton* button, Handler handler) {
-  connect(button, &QAbstractButton::clicked, this, Guarded(std::move(handler)));
+  connect(button, &QAbstractButton::clicked, this, Guarded([this, handler = std::move(handler)] {
+            if (TypedNumberTakenFirst()) {
+              handler();
+            }
+          }));
 }
 
 template <class Handler>
 void TRekitoSpelForm::OnTrigger(QAction* action, Handler handler) {
-  connect(action, &QAction::triggered, this, Guarded(std::move(handler)));
+  connect(action, &QAction::triggered, this, Guarded([this, handler = std::move(handler)] {
+            if (TypedNumberTakenFirst()) {
+              handler();
+            }
+          }));
 }
 
 // A click or a key that moves the selection selects a line; emptying or refilling the list, or

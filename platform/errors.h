@@ -54,11 +54,13 @@ class ListIndexError : public PlatformError {
   ListIndexError() : PlatformError("List index out of bounds") {}
 };
 
-// A file that could not be written, named in the message.
+// A file that could not be written, named in the message with the reason, so that the user knows
+// what to mend: "Kan niet schrijven naar <file>: de schijf is vol".
 class WriteError : public PlatformError {
  public:
-  explicit WriteError(std::string_view fileName)
-      : PlatformError(detail::Enclose("Unable to write to ", fileName, "")) {}
+  WriteError(std::string_view fileName, std::string_view reason)
+      : PlatformError(detail::Enclose(detail::Enclose("Kan niet schrijven naar ", fileName, ": "),
+                                      reason, "")) {}
 };
 
 }  // namespace reki

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <vector>
 
 namespace reki {
 namespace {
@@ -20,26 +23,6 @@ namespace {
 std::optional<std::size_t>& DiskSpace() {
   static std::optional<std::size_t> space;
   return space;
-}
-
-FileFault FaultOf(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return FileFault::kNoSpace;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return FileFault::kNoAccess;
-    case ENOENT:
-    case ENOTDIR:
-      return FileFault::kNoFolder;
-    case EISDIR:
-      return FileFault::kFolder;
-    default:
-      return FileFault::kFailed;
-  }
 }
 
 // What stands at a path that exists, when it is not a regular file.
@@ -58,6 +41,53 @@ FileRead Refused(FileFault fault) {
   read.outcome = FileRead::Outcome::kRefused;
   read.fault = fault;
   return read;
+}
+
+bool InGroup(gid_t group) {
+  if (group == ::getegid()) {
+    return true;
+  }
+  const int count = ::getgroups(0, nullptr);
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+  const int got = ::getgroups(count, groups.data());
+  return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) !=
+         groups.begin() + std::max(got, 0);
+}
+
+// Whether the permissions and owner of an existing file let this user replace it. Root is held
+// to the same write bits as anyone: a file that was made read-only is meant to stay as it is.
+// Only root can give the new file the old one's owner, so another user's file is refused to
+// anyone else, even where its permissions let others write it.
+std::optional<FileFault> ReplaceRefusal(const struct stat& status) {
+  const uid_t user = ::geteuid();
+  if (status.st_uid == user) {
+    return (status.st_mode & S_IWUSR) != 0 ? std::nullopt
+                                           : std::optional<FileFault>(FileFault::kReadOnly);
+  }
+  const mode_t writeBit = InGroup(status.st_gid) ? S_IWGRP : S_IWOTH;
+  if (user != 0 || (status.st_mode & writeBit) == 0) {
+    return FileFault::kOtherOwner;
+  }
+  return std::nullopt;
+}
+
+// "<name>.XXXXXX", six letters or digits, as the system's own temporary files are named.
+constexpr std::size_t kTemporaryMarkLength = 6;
+constexpr char kTemporaryMarkLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTemporaryNameOf(const std::string& fileName, const std::string& name) {
+  if (name.size() != fileName.size() + 1 + kTemporaryMarkLength ||
+      name.compare(0, fileName.size(), fileName) != 0 || name[fileName.size()] != '.') {
+    return false;
+  }
+  const std::string_view mark(name.data() + fileName.size() + 1, kTemporaryMarkLength);
+  return mark.find_first_not_of(kTemporaryMarkLetters) == std::string_view::npos;
+}
+
+bool Before(const struct timespec& time, const struct timespec& moment) {
+  return time.tv_sec < moment.tv_sec ||
+         (time.tv_sec == moment.tv_sec && time.tv_nsec < moment.tv_nsec);
 }
 
 // The file that a path names: a symbolic link's target, so that a linked file stays linked. A
@@ -79,6 +109,11 @@ std::string FolderOf(const std::string& path) {
     return ".";
   }
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The signals that end a program at the user's word, which must not leave a new file behind.
@@ -125,7 +160,7 @@ void NoteNewFile(const std::string& path) {
   }
 }
 
-constexpr std::size_t kTempSuffixLength = 7;  // ".XXXXXX"
+constexpr std::size_t kTempSuffixLength = 1 + kTemporaryMarkLength;  // ".XXXXXX"
 
 // The target's path with its name cut where the temporary suffix would make the name longer than
 // the folder allows, so that a name near the limit can still be written.
@@ -145,17 +180,14 @@ std::string TempStem(const std::string& target) {
 class NewFile {
  public:
   explicit NewFile(const std::string& target) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     const InterruptsHeld held;
     const std::string stem = TempStem(target);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-      // "<name>.XXXXXX", six letters or digits, as the system's own temporary files are named.
       path_ = stem + '.';
-      for (int i = 0; i < 6; ++i) {
-        path_ += kLetters[random() % (sizeof kLetters - 1)];
+      for (std::size_t i = 0; i < kTemporaryMarkLength; ++i) {
+        path_ += kTemporaryMarkLetters[random() % (sizeof kTemporaryMarkLetters - 1)];
       }
       // 0666 less the user's umask, as any new file of the user's.
       fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -186,8 +218,18 @@ class NewFile {
   bool Created() const { return created_; }
   int Error() const { return error_; }
 
-  // Gives the new file the old one's permissions. A failure here costs nothing but the mode.
-  void TakeMode(mode_t mode) const { (void)::fchmod(fd_, mode); }
+  // Gives the new file the old one's owner and permissions (the owner first: a change of owner
+  // clears some of them). Only root can give a file to another user; a file of the user's own
+  // that lies in another of the user's groups keeps that group where the system lets it. A
+  // failure here costs nothing but the owner or the mode.
+  void TakeOwnerAndMode(const struct stat& old) const {
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+        // Not root and not of that group: the file becomes the user's, as any new file.
+      }
+    }
+    (void)::fchmod(fd_, old.st_mode & 07777);
+  }
 
   // Writes all bytes, each write checked; false with the error kept when any fails.
   bool WriteAll(std::string_view bytes) {
@@ -268,6 +310,60 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+FileFault FaultOf(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FileFault::kNoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileFault::kNoAccess;
+    case ENOENT:
+    case ENOTDIR:
+      return FileFault::kNoFolder;
+    case EISDIR:
+      return FileFault::kFolder;
+    default:
+      return FileFault::kFailed;
+  }
+}
+
+std::string FaultText(FileFault fault) {
+  switch (fault) {
+    case FileFault::kFolder:
+      return "het is een map";
+    case FileFault::kNotRegularFile:
+      return "het is geen gewoon bestand (maar een pijp of apparaat)";
+    case FileFault::kTooLarge:
+      return "het is te groot voor een setbestand";
+    case FileFault::kNoSpace:
+      return "de schijf is vol";
+    case FileFault::kNoAccess:
+      return "geen toegang";
+    case FileFault::kReadOnly:
+      return "het bestand is alleen-lezen";
+    case FileFault::kOtherOwner:
+      return "het bestand is van een andere gebruiker";
+    case FileFault::kNoFolder:
+      return "de map bestaat niet";
+    case FileFault::kFailed:
+      break;
+  }
+  return "fout van het bestandssysteem";
+}
+
+void LetFileSizeLimitFailWrites() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+      ::signal(SIGXFSZ, SIG_IGN);
+    }
+  });
+}
+
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   // A look at what stands there first: opening a pipe would wait for a writer, and opening some
   // devices does something.
@@ -339,9 +435,13 @@ std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view b
     if (const std::optional<FileFault> kind = KindFault(status)) {
       return kind;
     }
+    if (const std::optional<FileFault> refusal = ReplaceRefusal(status)) {
+      return refusal;
+    }
   } else if (errno != ENOENT) {
     return FaultOf(errno);
   }
+  LetFileSizeLimitFailWrites();
   NewFile file(target);
   if (!file.Created()) {
     // A folder that is there and yet takes no new file (as /proc) is no missing folder.
@@ -351,7 +451,7 @@ std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view b
     return file.Error() == ENOENT && folderExists ? FileFault::kNoAccess : FaultOf(file.Error());
   }
   if (exists) {
-    file.TakeMode(status.st_mode & 07777);
+    file.TakeOwnerAndMode(status);
   }
   if (!file.WriteAll(bytes) || !file.Finish(bytes.size())) {
     return FaultOf(file.Error());
@@ -364,6 +464,38 @@ std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view b
   }
   SyncFolder(FolderOf(target));
   return std::nullopt;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path, const struct timespec& before) {
+  const std::string target = FinalPath(path);
+  const std::string folder = FolderOf(target);
+  // Named as NewFile names them, after a name cut short near the folder's limit.
+  const std::string fileName = NameOf(TempStem(target));
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) {
+    return;
+  }
+  while (const struct dirent* entry = ::readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryNameOf(fileName, name)) {
+      continue;
+    }
+    const std::string temporary = folder + '/' + name;
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        Before(status.st_mtim, before)) {
+      (void)::unlink(temporary.c_str());
+    }
+  }
+  ::closedir(entries);
+}
+
+struct timespec FileClockNow() {
+  // The system stamps a file's times from its coarse clock, which may lag the precise one: a file
+  // written after this moment never looks older than it.
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return now;
 }
 
 void RemoveNewFileOnInterrupt() {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,9 +30,17 @@ enum class FileFault {
   kTooLarge,        // larger than the reader's limit
   kNoSpace,         // the disk or the user's share of it is full, or the file size limit is reached
   kNoAccess,        // no permission, or a read-only file system
+  kReadOnly,        // the file is there but its permissions let this user not write it
+  kOtherOwner,      // the file belongs to another user, whom a new file could not keep as owner
   kNoFolder,        // the folder that should hold the file does not exist
   kFailed,          // any other failure of the system (an input/output error, ...)
 };
+
+// The fault that an error number of the system stands for.
+FileFault FaultOf(int systemError);
+
+// Why a file failed, in Dutch, to follow "kan ... niet lezen: " or "kan niet schrijven naar ...: ".
+std::string FaultText(FileFault fault);
 
 struct FileRead {
   enum class Outcome { kRead, kMissing, kRefused };
@@ -46,11 +55,31 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 // Makes bytes the contents of the file at path, as described above. A path that is a symbolic
 // link replaces the file that the link names, so the link stays. The new file keeps the old one's
-// permissions. beforeReplace runs when the new file is complete, just before the rename (tests
+// permissions and owner. An old file that its permissions keep this user from writing (also when
+// the user is root, who may write anything: a file made read-only is meant to stay as it is), or
+// that belongs to another user, is refused and left alone: replacing it would make it the user's
+// own. A file size limit (ulimit -f) makes the write fail as a full disk does, instead of ending
+// the program. beforeReplace runs when the new file is complete, just before the rename (tests
 // interrupt a save there); what it throws leaves the old file whole and passes on. Nothing on
 // success, else why it failed.
 std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view bytes,
                                      const std::function<void()>& beforeReplace = {});
+
+// The system ends a process that writes beyond its file size limit (ulimit -f) unless that signal
+// is ignored; ignored, the write fails and is reported as a full disk. ReplaceFile sees to this
+// itself; a program that writes other files (its standard output) calls it at its start. A
+// handler that the program set up itself is left in place.
+void LetFileSizeLimitFailWrites();
+
+// Removes the temporary files that ReplaceFile left beside the file at path when its process was
+// killed in the middle of a save: those last changed before `before`. Only a caller that keeps
+// every other writer of the file out (holds its lock) may do this, with `before` the moment it got
+// the lock: any temporary file older than that belongs to a writer that has ended. Nothing else
+// is touched, and a file that cannot be removed is left as it is.
+void RemoveStaleTemporaryFiles(const std::string& path, const struct timespec& before);
+
+// The moment to give RemoveStaleTemporaryFiles, taken by the clock that stamps the files' times.
+struct timespec FileClockNow();
 
 // For programs that the user may end while they write (Ctrl+C, a closed terminal, a kill): from
 // now on SIGINT, SIGTERM and SIGHUP first remove the new file that ReplaceFile is writing, then end

@@ -118,7 +118,10 @@ class OuterRingKeeper : public QObject {
     ring_->Surround(target_);
   }
 
-  QPointer<QAbstractScrollArea> target_;
+  // Held as a plain widget: a scroll area that is being destroyed gives up the focus from its
+  // widget destructor, when it is no scroll area any more, and a scroll-area pointer to it could
+  // not even be compared.
+  QPointer<QWidget> target_;
   // Owned by the parent of the control that it surrounds, which may go first.
   QPointer<OuterRing> ring_;
 };

@@ -2,17 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/profile_file.h"
 
-#include <SimpleIni.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <thread>
 
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/int_text.h"
+#include "platform/profile_document.h"
 
 namespace reki {
 namespace {
@@ -26,30 +27,22 @@ std::function<void()>& BeforeReplaceHook() {
   return hook;
 }
 
-std::string ToCrlf(const std::string& text) {
-  std::string crlf;
-  crlf.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n') {
-      crlf += '\r';
-    }
-    crlf += c;
-  }
-  return crlf;
+std::string SizeLimitText() {
+  return "het zou groter worden dan " + std::to_string(ProfileFile::kMaxFileSize / (1024 * 1024)) +
+         " MB, meer dan het spel kan lezen";
 }
 
 }  // namespace
 
-// Single-byte texts, names without case, one value per key, no multi-line values.
 struct ProfileFile::Document {
-  CSimpleIniA ini{/*isUtf8=*/false, /*multiKey=*/false, /*multiLine=*/false};
+  ProfileDocument text;
 };
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new Document) {
-  document_->ini.SetSpaces(false);
-  const FileRead read = ReadRegularFile(PathBytes(path_), kMaxFileSize);
+  FileRead read = ReadRegularFile(PathBytes(path_), kMaxFileSize);
   if (read.outcome == FileRead::Outcome::kRead) {
-    document_->ini.LoadData(read.bytes.data(), read.bytes.size());
+    document_->text = ProfileDocument(std::move(read.bytes));
+    unreadablePart_ = document_->text.UnreadablePart();
   } else if (read.outcome == FileRead::Outcome::kRefused) {
     readFault_ = read.fault;
   }
@@ -61,8 +54,8 @@ ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
 
 std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const {
-  const char* value = document_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-  return std::string(value != nullptr ? value : defaultValue).substr(0, kMaxTextLength);
+  const std::optional<std::string_view> value = document_->text.Value(section, key);
+  return std::string(value ? *value : defaultValue).substr(0, kMaxTextLength);
 }
 
 std::int32_t ProfileFile::ReadInteger(const std::string& section, const std::string& key,
@@ -86,7 +79,7 @@ std::int32_t ProfileFile::ReadInteger(const std::string& section, const std::str
 
 void ProfileFile::WriteString(const std::string& section, const std::string& key,
                               const std::string& value) {
-  document_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+  document_->text.SetValue(section, key, value);
 }
 
 void ProfileFile::WriteInteger(const std::string& section, const std::string& key,
@@ -94,13 +87,29 @@ void ProfileFile::WriteInteger(const std::string& section, const std::string& ke
   WriteString(section, key, IntToStr(value));
 }
 
-void ProfileFile::Save() const {
-  std::string text;
-  if (readFault_ || document_->ini.Save(text) < 0) {
-    throw WriteError(path_.toStdString());
+std::string UnreadableSaveReason(const std::string& part) {
+  return "het is niet helemaal leesbaar (" + part + ") en blijft zoals het is";
+}
+
+void ProfileFile::ThrowUnlessReadWhole() const {
+  if (readFault_) {
+    throw WriteError(path_.toStdString(), "het kan niet gelezen worden: " + FaultText(*readFault_));
   }
-  if (ReplaceFile(PathBytes(path_), ToCrlf(text), BeforeReplaceHook())) {
-    throw WriteError(path_.toStdString());
+  if (unreadablePart_) {
+    throw WriteError(path_.toStdString(), UnreadableSaveReason(*unreadablePart_));
+  }
+}
+
+void ProfileFile::Save() const {
+  ThrowUnlessReadWhole();
+  const std::string path = path_.toStdString();
+  const std::string text = document_->text.Text();
+  if (text.size() > kMaxFileSize) {
+    throw WriteError(path, SizeLimitText());
+  }
+  if (const std::optional<FileFault> fault =
+          ReplaceFile(PathBytes(path_), text, BeforeReplaceHook())) {
+    throw WriteError(path, FaultText(*fault));
   }
 }
 
@@ -116,17 +125,22 @@ ProfileLock::ProfileLock(const QString& path, std::chrono::milliseconds wait) {
   const std::string lockPath = PathBytes(path + QStringLiteral(".lock"));
   fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
-    throw WriteError(path.toStdString());
+    throw WriteError(path.toStdString(), FaultText(FaultOf(errno)));
   }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    const bool tryAgain = errno == EWOULDBLOCK || errno == EINTR;  // held by another, interrupted
-    if (!tryAgain || std::chrono::steady_clock::now() >= deadline) {
+    const int error = errno;
+    const bool held = error == EWOULDBLOCK;
+    if (!(held || error == EINTR) || std::chrono::steady_clock::now() >= deadline) {
       ::close(fd_);
-      throw WriteError(path.toStdString());
+      throw WriteError(path.toStdString(),
+                       held ? "een ander venster of programma houdt het bezet; probeer het zo "
+                              "nog eens"
+                            : FaultText(FaultOf(error)));
     }
     std::this_thread::sleep_for(kLockPollInterval);
   }
+  since_ = FileClockNow();
 }
 
 ProfileLock::~ProfileLock() {

@@ -8,7 +8,8 @@
 //   comments); a text is read up to 1023 characters;
 // - files written on Windows (CRLF line ends, blanks around '=') read the same as our own, and
 //   ours are written with CRLF and "key=value", as Windows writes them;
-// - a missing file, section or key reads as the default.
+// - a missing file, section or key reads as the default;
+// - a save changes only the lines written: comments and the layout of the other lines stay.
 // Saving replaces the file atomically and only with contents that are known to be on the disk: a
 // crash, a power loss or a full disk during a save leaves the previous file whole. A file that
 // is not a regular file or is larger than kMaxFileSize is not read (nothing can hang on a pipe or
@@ -45,6 +46,11 @@ class ProfileFile {
   // Why the file could not be read; nothing when it was read or is missing.
   std::optional<FileFault> ReadFault() const { return readFault_; }
 
+  // What of a file that was read could not be taken in (a line that is no section, key or
+  // comment; everything from a NUL byte on, as in a UTF-16 text), in Dutch; nothing when all of
+  // it was. The readers answer from the rest, and a save refuses: it would drop that part.
+  const std::optional<std::string>& UnreadablePart() const { return unreadablePart_; }
+
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
   // A text longer than two characters that begins with "0x" or "0X" is read as hexadecimal, any
@@ -55,9 +61,14 @@ class ProfileFile {
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
 
-  // Writes the whole file atomically. Throws WriteError naming the file when it cannot be written,
-  // and when it could not be read: saving would then lose whatever it held.
+  // Writes the whole file atomically. Throws WriteError naming the file and the reason when it
+  // cannot be written, when it could not be read or only in part (saving would then lose what it
+  // held), and when the new file would be larger than kMaxFileSize (no reader would take it).
   void Save() const;
+
+  // Throws the WriteError that Save throws for a file that could not be read whole, so that a
+  // caller can refuse before it changes anything.
+  void ThrowUnlessReadWhole() const;
 
   // Runs just before a save replaces the file; tests use it to interrupt a save at that moment.
   static void SetBeforeReplaceHookForTesting(std::function<void()> hook);
@@ -67,7 +78,11 @@ class ProfileFile {
   QString path_;
   std::unique_ptr<Document> document_;
   std::optional<FileFault> readFault_;
+  std::optional<std::string> unreadablePart_;
 };
+
+// The reason of the WriteError for a file of which `part` could not be read (in Dutch).
+std::string UnreadableSaveReason(const std::string& part);
 
 // Holds the lock of a profile file for a read-modify-write: another process that wants the same
 // lock waits for it. The lock is the system's lock on the file "<path>.lock" beside the profile
@@ -75,17 +90,23 @@ class ProfileFile {
 // ends, so a process killed at any moment never leaves a lock that blocks the next one.
 class ProfileLock {
  public:
-  static constexpr std::chrono::milliseconds kDefaultWait{10000};
+  // A store holds the lock for milliseconds, a large file's for well under a second: a lock held
+  // longer belongs to a program that hangs, and the user is better told so than kept waiting.
+  static constexpr std::chrono::milliseconds kDefaultWait{2000};
 
-  // Waits up to `wait` for the lock. Throws WriteError naming the profile file when the lock file
-  // cannot be opened or made, or the lock is not had in time.
+  // Waits up to `wait` for the lock. Throws WriteError naming the profile file and the reason
+  // when the lock file cannot be opened or made, or the lock is not had in time.
   explicit ProfileLock(const QString& path, std::chrono::milliseconds wait = kDefaultWait);
   ~ProfileLock();
   ProfileLock(const ProfileLock&) = delete;
   ProfileLock& operator=(const ProfileLock&) = delete;
 
+  // When the lock was had, by the clock of the files' times: RemoveStaleTemporaryFiles takes it.
+  const struct timespec& Since() const { return since_; }
+
  private:
   int fd_ = -1;
+  struct timespec since_ {};
 };
 
 }  // namespace reki

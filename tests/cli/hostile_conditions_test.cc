@@ -141,6 +141,54 @@ TEST_F(RekicalcHostileTest, NamesThatAreNoUtf8ComeThroughWholeAndNeverAbort) {
   EXPECT_TRUE(IsOneLine(show.err)) << show.err;
 }
 
+// A file that can be read only in part: the list shows what could be read, and the error stream
+// says which part could not, with the failure status, so that a script knows that sets may lack.
+TEST_F(RekicalcHostileTest, SetFileReadInPartIsListedAndReportedWithStatusOne) {
+  const std::string sound =
+      "[Secties]\r\nAantal=2\r\n1=24;1:2:3:4:5:6:7:8:9:10:\r\n2=25;1:2:3:4:5:6:7:8:9:10:\r\n";
+  const std::string utf16 = [] {
+    std::string wide = "\xff\xfe";
+    for (const char c : std::string("[Secties]\r\nAantal=1\r\n")) {
+      wide += {c, '\0'};
+    }
+    return wide;
+  }();
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::size_t listed;
+    std::string part;
+  } cases[] = {
+      {"NUL byte first", std::string(1, '\0') + sound, 0, "vanaf regel 1: een nulbyte"},
+      {"NUL byte before entry 2", sound.substr(0, 49) + '\0' + sound.substr(49), 2,
+       "vanaf regel 4: een nulbyte"},
+      {"UTF-16", utf16, 0, "UTF-16-tekst, geen tekst van één byte per teken"},
+      {"Aantal=-5", "[Secties]\r\nAantal=-5\r\n1=24;1:2:3:4:5:6:7:8:9:10:\r\n", 0,
+       "\"Aantal=-5\" is geen aantal sets"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Path("part.ini");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const std::string line = "rekicalc: setbestand " + path + " is niet helemaal leesbaar (" +
+                             c.part + "): de lijst kan sets missen\n";
+    const CliRun text = RekicalcWithinBound({"sets", "--file", path});
+    EXPECT_EQ(text.status, 1) << c.what;
+    EXPECT_EQ(text.err, line) << c.what;
+    EXPECT_EQ(text.out.rfind("Opgeslagen sets in " + path + ": " + std::to_string(c.listed), 0), 0u)
+        << c.what << ": " << text.out;
+    const CliRun json = RekicalcWithinBound({"sets", "--json", "--file", path});
+    EXPECT_EQ(json.status, 1) << c.what;
+    EXPECT_EQ(json.err, line) << c.what;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["complete"], false) << c.what;
+    EXPECT_EQ(parsed["sets"].size(), c.listed) << c.what;
+  }
+  std::ofstream(Path("part.ini"), std::ios::binary) << sound;
+  const CliRun whole = RekicalcWithinBound({"sets", "--json", "--file", Path("part.ini")});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(nlohmann::json::parse(whole.out)["complete"], true);
+}
+
 // A file name is bytes: one that is no UTF-8 (a Latin-1 name) names that file, for reading the
 // sets and for writing a worksheet, and shows in messages with the odd byte written out.
 TEST_F(RekicalcHostileTest, FileNamesThatAreNoUtf8NameThatFile) {
@@ -212,7 +260,7 @@ TEST_F(RekicalcHostileTest, WorksheetThatCannotBeWrittenIsReportedAndLeavesNothi
   const std::string version = Contents("/proc/version");
   const std::pair<std::string, std::string> cases[] = {
       {"/dev/full", "het is geen gewoon bestand"},
-      {"/proc/version", "geen toegang"},
+      {"/proc/version", "het bestand is alleen-lezen"},
       {Path("pipe.pdf"), "het is geen gewoon bestand"},
       {Path("folder.pdf"), "het is een map"},
       {Path("geen-map/werkblad.pdf"), "de map bestaat niet"},

@@ -30,6 +30,16 @@ TEST(RekicalcSolveTest, CountThenLinesInTheSolversOrder) {
   EXPECT_EQ(Rekicalc({"solve", "--target", "10", "1", "2", "3", "4"}).out.substr(0, 3), "10\n");
 }
 
+TEST(RekicalcSolveTest, NumbersInAnyOrderGiveTheGamesList) {
+  // The game draws an exercise with its numbers ascending; the solver's lines follow that order.
+  const std::string gameOrder = Rekicalc({"solve", "2", "3", "4", "10"}).out;
+  EXPECT_EQ(gameOrder.substr(0, 26), "5\n((3 + 4) x 2) + 10 = 24\n");
+  for (const std::vector<std::string>& shuffled :
+       {std::vector<std::string>{"solve", "10", "2", "3", "4"}, {"solve", "4", "10", "3", "2"}}) {
+    EXPECT_EQ(Rekicalc(shuffled).out, gameOrder) << shuffled[1];
+  }
+}
+
 TEST(RekicalcSolveTest, Json) {
   const CliRun run = Rekicalc({"solve", "1", "5", "5", "5", "--json"});
   ASSERT_EQ(run.status, 0);
@@ -291,6 +301,11 @@ TEST(RekicalcErrorsTest, BadInputGivesOneLineNamingTheValueAndStatusTwo) {
        "aantal 2 is te groot: dat niveau heeft bij resultaat 36 maar 1 opgave"},
       {{"worksheet", "1", "2", "3", "4", "5", "6", "7", "8", "9", "99", "99"}, "11"},
       {{"divide"}, "divide"},
+      {{"--bogus"}, "onbekende optie '--bogus'"},
+      {{"sets", "--file", ""}, "--file: de bestandsnaam is leeg"},
+      {{"show", "1", "-f", ""}, "--file: de bestandsnaam is leeg"},
+      {WithTwoDigitNumbers({"worksheet", "--file", "sets.ini"}),
+       "--file kan alleen samen met --set"},
       {{}, "geef een opdracht"},
   };
   for (const auto& [args, named] : cases) {
@@ -310,6 +325,25 @@ TEST(RekicalcErrorsTest, HelpAndVersionSucceed) {
   EXPECT_NE(help.out.find("grade"), std::string::npos);
   EXPECT_NE(help.out.find("advise"), std::string::npos);
   EXPECT_NE(help.out.find("worksheet"), std::string::npos);
+  // Every heading and mark in Dutch, also in the help of each command.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"solve", "--help"},
+                                               {"worksheet", "--help"},
+                                               {"show", "--help"}}) {
+    const CliRun run = Rekicalc(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Gebruik: rekicalc"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nOpties:\n"), std::string::npos) << run.out;
+    for (const char* english : {"Usage", "Options", "OPTIONS", "Positionals", "Subcommand",
+                                "SUBCOMMAND", "REQUIRED", "Excludes", "Needs", "numbers"}) {
+      EXPECT_EQ(run.out.find(english), std::string::npos) << english << " in:\n" << run.out;
+    }
+  }
+  EXPECT_NE(help.out.find("\nOpdrachten:\n  solve "), std::string::npos) << help.out;
+  EXPECT_NE(Rekicalc({"worksheet", "--help"}).out.find("--target GETAL=24 niet met: --set"),
+            std::string::npos);
+  EXPECT_NE(Rekicalc({"show", "--help"}).out.find("set NUMMER VERPLICHT"), std::string::npos);
+
   const CliRun version = Rekicalc({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("rekicalc ", 0), 0u);

@@ -7,13 +7,8 @@
 #   tests/cli/rekicalc_program_test.sh REKICALC
 set -uo pipefail
 rekicalc=${1:?usage: rekicalc_program_test.sh REKICALC}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/script_test.sh
+. "$(dirname "$0")/../support/script_test.sh"
 numbers=(3 5 7 8 11 12 15 20 24 30)
 
 libraries=$(ldd "$rekicalc") || fail "ldd $rekicalc failed"
@@ -61,5 +56,4 @@ else
   echo "rekicalc_program: no strace here: the interrupted write is not tried"
 fi
 
-[ $failures -eq 0 ] && echo "rekicalc_program: all checks passed"
-exit $((failures > 0))
+finish rekicalc_program

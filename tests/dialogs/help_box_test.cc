@@ -27,13 +27,14 @@ TEST(HelpBoxTest, DutchTextExactlyWithItsTrailingBlanks) {
   EXPECT_FALSE(Memo(box, "Memo_Eng")->isVisibleTo(&box));
   EXPECT_TRUE(Memo(box, "Memo_NL")->isReadOnly());
   const QStringList lines = Memo(box, "Memo_NL")->toPlainText().split(u'\n');
-  ASSERT_EQ(lines.size(), 16);
+  ASSERT_EQ(lines.size(), 18);
   EXPECT_EQ(lines[0], "Met dit programma kan het \"Rekito-");
   EXPECT_EQ(lines[3], "knop \"Bereken alle combinaties\" of in ");
   EXPECT_EQ(lines[5], "sommen bedacht, variërend van erg ");
   EXPECT_EQ(lines[8], "van de vier gegeven getallen en  de ");
   EXPECT_EQ(lines[10], "Voor het maken van één som krijgt u ");
-  EXPECT_EQ(lines[15], "klikken.");
+  EXPECT_EQ(lines[15], "klikken. Kom je er niet uit? Druk op ");
+  EXPECT_EQ(lines[17], "stap. Een som met een tip telt niet mee.");
 }
 
 TEST(HelpBoxTest, LanguageIsDecidedWhenTheBoxIsCreated) {
@@ -44,7 +45,7 @@ TEST(HelpBoxTest, LanguageIsDecidedWhenTheBoxIsCreated) {
   EXPECT_FALSE(Memo(english, "Memo_NL")->isVisibleTo(&english));
   EXPECT_TRUE(Memo(english, "Memo_Eng")->isVisibleTo(&english));
   const QStringList lines = Memo(english, "Memo_Eng")->toPlainText().split(u'\n');
-  ASSERT_EQ(lines.size(), 10);
+  ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "This program plays the \"Rekitogame\".");
   EXPECT_EQ(lines[9], "by clicking on it with the mouse.");
 }

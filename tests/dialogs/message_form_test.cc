@@ -77,7 +77,7 @@ TEST_F(MessageFormTest, EscapeAnswersNeeToAQuestionAndOkToANotice) {
 }
 
 TEST_F(MessageFormTest, NumbersOutsideTheTableShowMessageZero) {
-  for (const int nr : {15, 99, -1}) {
+  for (const int nr : {kMessageCount, 99, -1}) {
     form_.ZetBericht(kNotice, nr);
     EXPECT_EQ(form_.findChild<QLabel*>("MessageLabel")->text(), "Onbekende fout") << nr;
   }

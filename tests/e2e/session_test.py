@@ -33,6 +33,11 @@ MESSAGE_TITLE = "Het REKITO-spel!!!"
 ACCESSIBILITY_CALL_MS = 3000
 # A tool that the session runs (xdotool, import, rekicalc) gets this many seconds.
 TOOL_SECONDS = 20
+# Qt registers the game with the accessibility registry by a call that blocks the game's event
+# loop, right after its window is mapped and before it is painted, until the registry answers or
+# D-Bus's default bound of 25 s has passed. The registry is started first (ready_registry), so
+# that it answers at once; the wait for the program still outlasts that bound.
+REGISTRATION_SECONDS = 40
 
 
 class SessionError(AssertionError):
@@ -89,10 +94,14 @@ class Game:
             with open(pid_file, "w") as pid:
                 pid.write(str(self.process.pid))
         running_game = self
+        started = time.monotonic()
         try:
-            self.app = wait_for("the program on the accessibility bus", self._find_app)
+            self.app = wait_for("the program on the accessibility bus", self._find_app,
+                                REGISTRATION_SECONDS)
             self.window = wait_for("the main window",
                                    lambda: self.find("frame", TITLE, within=self.app))
+            print(f"session_test: the game was on the accessibility bus after "
+                  f"{time.monotonic() - started:.1f} s")
         except BaseException:
             self.__exit__(*sys.exc_info())
             raise
@@ -105,6 +114,7 @@ class Game:
         if failure is not None:
             print(f"session_test: screenshot of the failure: {failure_screenshot(self.shots)}",
                   file=sys.stderr)
+            print(f"session_test: what the game was doing:\n{self.stacks()}", file=sys.stderr)
         self.close()
 
     def _find_app(self):
@@ -113,6 +123,25 @@ class Game:
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
         return None
+
+    def stacks(self):
+        """Where each thread of the game stands, as far as the tools at hand can tell."""
+        if self.process.poll() is not None:
+            return "(the game has ended)"
+        try:
+            return subprocess.run(
+                ["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 25"],
+                capture_output=True, text=True, timeout=TOOL_SECONDS).stdout
+        except (OSError, subprocess.TimeoutExpired):
+            pass
+        lines = []
+        for task in sorted(os.listdir(f"/proc/{self.process.pid}/task")):
+            try:
+                with open(f"/proc/{self.process.pid}/task/{task}/wchan") as wchan:
+                    lines.append(f"thread {task}: waits in {wchan.read() or 'nothing'}")
+            except OSError:
+                pass
+        return "\n".join(lines)
 
     def error_output(self, lines=15):
         self.errors.seek(0)
@@ -413,11 +442,23 @@ def rekicalc(path, *args):
     return run_tool(path, *args)
 
 
+def ready_registry():
+    """Starts the accessibility bus and its registry and waits until the registry answers.
+
+    Both start on demand, by the first program that asks for them. Where that is the game's own
+    registration, the game waits for them to start, with its window mapped but black; beside other
+    sessions on a loaded machine that took longer than the session waited for the program.
+    """
+    wait_for("the accessibility registry",
+             lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, REGISTRATION_SECONDS)
+
+
 def session(options):
     # The game's configuration folder goes with the session, whatever becomes of it.
     config_home = tempfile.mkdtemp(prefix="rekiplus-e2e-")
     atexit.register(shutil.rmtree, config_home, ignore_errors=True)
     os.makedirs(options.out, exist_ok=True)
+    ready_registry()
     with Game(options.rekiplus, config_home, options.out, options.pid_file) as game:
         # The first screen: the level choice of the default set.
         game.wait_status({"Niveau kiezen", "Rekenmachine"}, "the first screen")

@@ -79,15 +79,16 @@ TEST(FindHiddenSolutionsTest, OnmogelijkExercisesThatOtherBracketsSolve) {
   const std::vector<HiddenSolution> hidden = FindHiddenSolutions(numbers, 36, levels);
   ASSERT_FALSE(hidden.empty());
   for (const HiddenSolution& h : hidden) {
-    EXPECT_EQ(levels[h.index], kImpossibleLevel - 1) << h.solution;
-    ExpectSolves(h.solution, ExerciseNumbers(numbers, UnrankCombination(h.index)), 36);
+    EXPECT_EQ(levels[h.index], kImpossibleLevel - 1) << SolutionLine(h.solution);
+    ExpectSolves(SolutionLine(h.solution), ExerciseNumbers(numbers, UnrankCombination(h.index)),
+                 36);
   }
   // 3 7 12 58 needs three subtractions in a row, a pattern the game does not try.
   const auto simple = std::find_if(hidden.begin(), hidden.end(), [&numbers](const auto& h) {
     return ExerciseEntry(numbers, h.index) == " 3 :  7 : 12 : 58";
   });
   ASSERT_NE(simple, hidden.end());
-  EXPECT_EQ(simple->solution, "((58 - 12) - 7) - 3 = 36");
+  EXPECT_EQ(SolutionLine(simple->solution), "((58 - 12) - 7) - 3 = 36");
   // Every other "Onmogelijk" exercise is impossible indeed.
   const auto isHidden = [&hidden](std::int32_t index) {
     return std::any_of(hidden.begin(), hidden.end(),
@@ -111,9 +112,10 @@ TEST(FindAnySolutionTest, PrefersStepsWithWholeNumbersButFindsFractionsToo) {
   for (const auto& [n, target] : cases) {
     const auto solution = FindAnySolution(n[0], n[1], n[2], n[3], target);
     ASSERT_TRUE(solution.has_value()) << n[0] << ' ' << n[1] << ' ' << n[2] << ' ' << n[3];
-    ExpectSolves(*solution, n, target);
+    ExpectSolves(SolutionLine(*solution), n, target);
+    EXPECT_EQ(solution->steps[2].result, (Fraction{target, 1}));
   }
-  EXPECT_EQ(FindAnySolution(12, 12, 12, 25, 36), "(25 - (12 : 12)) + 12 = 36");
+  EXPECT_EQ(SolutionLine(*FindAnySolution(12, 12, 12, 25, 36)), "(25 - (12 : 12)) + 12 = 36");
   EXPECT_EQ(FindAnySolution(1, 1, 1, 1, 24), std::nullopt);
 }
 

@@ -25,7 +25,7 @@ TEST(MakeWorksheetTest, SameSeedSameSheet) {
   EXPECT_NE(first.exercises, other.exercises);
 }
 
-TEST(MakeWorksheetTest, DistinctExercisesOfTheChosenLevelsEachWithTheSolversFirstLine) {
+TEST(MakeWorksheetTest, DistinctExercisesOfTheChosenLevelsEachWithItsAnswer) {
   const Worksheet sheet = MakeWorksheet(TwoDigitRequest(7));
   EXPECT_EQ(sheet.numbers, (NumberSet{3, 7, 12, 19, 25, 31, 44, 58, 77, 99}));
   EXPECT_EQ(sheet.levels, (std::vector<int>{3, 4, 5}));
@@ -39,9 +39,27 @@ TEST(MakeWorksheetTest, DistinctExercisesOfTheChosenLevelsEachWithTheSolversFirs
     EXPECT_TRUE(e.level >= 3 && e.level <= 5) << e.level;
     EXPECT_EQ(e.numbers, ExerciseNumbers(sheet.numbers, UnrankCombination(e.index)));
     const auto [a, b, c, d] = e.numbers;
-    EXPECT_EQ(e.solution, FindSolutions(a, b, c, d, 77, true).lines.front());
+    const SolverResult solved = FindSolutions(a, b, c, d, 77, true);
+    EXPECT_NE(std::ranges::find(solved.lines, e.solution), solved.lines.end()) << e.solution;
+    if (std::ranges::any_of(solved.solutions, IsPlainSolution)) {
+      const auto line = std::ranges::find(solved.lines, e.solution) - solved.lines.begin();
+      EXPECT_TRUE(IsPlainSolution(solved.solutions[line])) << e.solution;
+    }
   }
   EXPECT_EQ(indexes.size(), 12u);
+}
+
+TEST(AnswerKeyLineTest, PrefersStepsThatStayWholeAndNotNegative) {
+  const std::pair<std::array<std::int32_t, 4>, const char*> cases[] = {
+      // The solver finds "(5 - 9) x (4 - 10) = 24" first.
+      {{4, 5, 9, 10}, "((10 + 5) - 9) x 4 = 24"},
+      {{1, 2, 3, 4}, "((1 + 2) + 3) x 4 = 24"},
+      // Only through fractions: the solver's first line.
+      {{1, 5, 5, 5}, "5 x (5 - (1 : 5)) = 24"},
+  };
+  for (const auto& [numbers, line] : cases) {
+    EXPECT_EQ(AnswerKeyLine(numbers, 24), line);
+  }
 }
 
 TEST(DrawExercisesTest, FixedForASeedOnEveryMachine) {

@@ -5,7 +5,8 @@
 // stored (it packs to the very same texts). Storing a set into the file afterwards must keep
 // every set that could be read before, and the new set must read back exactly. A store that
 // fails (a new set for a full list, or a disk that fills up during the save, which some inputs
-// choose) must give the write error and leave the file byte for byte as it was.
+// choose, or a file that could not be read whole) must give the write error and leave the file
+// byte for byte as it was.
 #include <QFile>
 #include <algorithm>
 #include <cstddef>
@@ -125,6 +126,10 @@ void StoreAndCheck(const SetFile& file, const std::vector<Entry>& before, const 
   const bool isNew = ProfileFile(file.Path()).ReadString(name, "1", "").empty();
   if (isNew && file.ReadCount() == SetFile::kMaxSets) {
     StoreFailsAndChangesNothing(file, set);  // the list is full
+    return;
+  }
+  if (file.Read().UnreadablePart()) {
+    StoreFailsAndChangesNothing(file, set);  // a save would drop what could not be read
     return;
   }
   const int stored = file.Store(set);

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
+#include <functional>
 
 #include "dialogs/message_table.h"
 #include "game/set_file.h"
@@ -170,11 +174,57 @@ TEST_F(EnumerationTest, WriteErrorIsShownAndTheComputedSetIsKept) {
   Compute();
   ASSERT_TRUE(WaitUntilDone());
   ASSERT_EQ(script.Seen().size(), 1);
-  EXPECT_TRUE(script.Seen().front().startsWith("Unable to write to "));
-  EXPECT_TRUE(script.Seen().front().endsWith("Rekiplus.ini"));
+  EXPECT_EQ(script.Seen().front(), "Kan niet schrijven naar " +
+                                       QDir(ConfigDir()).filePath("Rekiplus.ini") +
+                                       ": het kan niet gelezen worden: het is een map");
   EXPECT_EQ(script.Titles().front(), "Rekiplus v2.1+");
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   EXPECT_EQ(Form().NiveauTabel, GradeSet(kDefaultNumbers, 25));
+}
+
+// The second press of a double click, or a second Enter, on "Bereken alle combinaties" comes
+// when the set may already be computed; it must not press what the level choice shows there.
+// A press that comes as a gesture of its own still works.
+TEST_F(EnumerationTest, SecondPressOfTheComputingGestureDrawsNoExercise) {
+  // Long enough for a slow build to compute the set within one double click; given back after.
+  struct DoubleClickTime {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    int before = hints->mouseDoubleClickInterval();
+    ~DoubleClickTime() { hints->setMouseDoubleClickInterval(before); }
+  } doubleClickTime;
+  doubleClickTime.hints->setMouseDoubleClickInterval(60000);
+  Form().show();
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  const std::function<void()> secondPresses[] = {
+      [this] {
+        auto* draw = Control<QPushButton>("OpgaveSelectButton");
+        const QPoint middle = draw->rect().center();
+        QTest::mousePress(draw, Qt::LeftButton, {}, middle);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, middle, draw->mapToGlobal(middle),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(draw, &dbl);
+        QTest::mouseRelease(draw, Qt::LeftButton, {}, middle);
+      },
+      [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+      [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
+  };
+  int target = 25;
+  for (const auto& secondPress : secondPresses) {
+    Form().ZetSpelStatus(kInvoeren);
+    EnterSet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, ++target);
+    QTest::mouseClick(Control<QPushButton>("BerekenButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntilDone());
+    ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
+    secondPress();
+    EXPECT_EQ(Form().SpelStatus, kNiveauKiezen) << target;
+    EXPECT_FALSE(Form().StatusTimer->Enabled()) << target;
+  }
+  // Another key ends the gesture: Enter then draws an exercise of the focused level.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Form().SpelStatus, kOpgaveMaken);
 }
 
 }  // namespace

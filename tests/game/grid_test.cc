@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/profile_file.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -90,6 +92,47 @@ TEST_F(GridTest, StoredSetsAreListedAndTheGridWidensBeyondSix) {
   OpenGrid();
   EXPECT_EQ(Grid()->rowCount() + 1, 9);
   EXPECT_GT(Grid()->width(), 223);
+}
+
+// Widened by its scroll bar, the grid still leaves the buttons beside it free and whole.
+TEST_F(GridTest, TheWidenedGridLeavesItsButtonsFree) {
+  StoreSets(7);
+  OpenGrid();
+  ASSERT_GT(Grid()->width(), 223);
+  const QRect panel = Control<QWidget>("GridPanel")->contentsRect();
+  for (const char* name : {"SelecteerButton", "AndersButton"}) {
+    auto* button = Control<QPushButton>(name);
+    EXPECT_FALSE(Grid()->geometry().intersects(button->geometry())) << name;
+    EXPECT_TRUE(panel.contains(button->geometry())) << name;
+    EXPECT_EQ(testing::TextOverflow(button), 0) << name;
+  }
+}
+
+// Keys that move the pick without selecting, as Ctrl+End does, still highlight the row that
+// Enter then restores.
+TEST_F(GridTest, CtrlEndHighlightsTheLastRow) {
+  StoreSets(3);
+  OpenGrid();
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(HighlightedRows(), std::vector<int>{4});
+  EXPECT_EQ(Form().GekozenRij, 4);
+  QTest::keyClick(Grid(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(HighlightedRows(), std::vector<int>{1});
+  EXPECT_EQ(Form().GekozenRij, 1);
+}
+
+// Lines part the rows; within a row the cells run on without a line between them.
+TEST_F(GridTest, OnlyRowsArePartedByLines) {
+  StoreSets(2);
+  OpenGrid();
+  const QImage image = Grid()->viewport()->grab().toImage();
+  const int rowTop = Grid()->rowViewportPosition(1);  // row 2, not highlighted
+  const int rowBottom = rowTop + Grid()->rowHeight(1) - 1;
+  const int cellBorder = Grid()->columnViewportPosition(2) - 1;
+  const QRgb background = image.pixel(cellBorder + 3, rowTop + 1);
+  EXPECT_EQ(image.pixel(cellBorder, rowTop + 1), background);
+  EXPECT_NE(image.pixel(cellBorder + 3, rowBottom), background);
 }
 
 TEST_F(GridTest, DoubleClickOnRowThreeRestoresStoredSetTwo) {

@@ -3,7 +3,11 @@
 // The set file under hostile conditions, as the game meets them: a file that cannot be read (a
 // pipe, a folder, a device, a huge file), names that are no UTF-8, the largest list the game
 // stores, and a disk that fills up while a computed set is stored.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,9 +15,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "dialogs/message_table.h"
@@ -148,7 +155,7 @@ TEST_F(HostileSetFileTest, FullDiskShowsTheWriteErrorAndKeepsEveryStoredSet) {
   SetDiskSpaceForTesting(before.size());  // the new file needs more
   const QStringList seen = ComputeNewSet();
   SetDiskSpaceForTesting(std::nullopt);
-  EXPECT_EQ(seen, QStringList{"Unable to write to " + FilePath()});
+  EXPECT_EQ(seen, QStringList{"Kan niet schrijven naar " + FilePath() + ": de schijf is vol"});
   EXPECT_EQ(Bytes(), before);
   EXPECT_EQ(QDir(ConfigDir()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
@@ -157,12 +164,106 @@ TEST_F(HostileSetFileTest, FullDiskShowsTheWriteErrorAndKeepsEveryStoredSet) {
   }
 }
 
+struct StoreFaultCase {
+  const char* what;
+  // Puts the fault in place, the file holding three sets; what it returns is kept until the
+  // store has ended (a lock that another program holds).
+  std::function<std::shared_ptr<void>(const std::string& path)> make;
+  std::optional<rlim_t> fileSizeLimit;  // for this process, during the store
+  std::string reason;
+};
+
+// Faults of the store as the game meets them: the computed set cannot be stored, the error box
+// names the reason in Dutch, the game goes on, and the file stays byte for byte as it was. The
+// file size limit holds for this very process: the store must fail, not end the program.
+TEST_F(HostileSetFileTest, StoreFaultsShowTheReasonAndKeepTheFile) {
+  const std::string sets = testing::ManySetsText(3);
+  const std::size_t set3 =
+      sets.find("[" + SetNaam(testing::ManySet(3).numbers, testing::ManySet(3).target) + "]");
+  ASSERT_NE(set3, std::string::npos);
+  const int set3Line = 1 + static_cast<int>(std::count(sets.begin(), sets.begin() + set3, '\n'));
+  const StoreFaultCase cases[] = {
+      {"NUL byte before set 3",
+       [&sets, set3](const std::string& path) {
+         testing::WriteBytes(QFile::decodeName(path.c_str()),
+                             sets.substr(0, set3) + '\0' + sets.substr(set3));
+         return nullptr;
+       },
+       std::nullopt,
+       "het is niet helemaal leesbaar (vanaf regel " + std::to_string(set3Line) +
+           ": een nulbyte) en blijft zoals het is"},
+      {"read-only file",
+       [&sets](const std::string& path) {
+         testing::WriteBytes(QFile::decodeName(path.c_str()), sets);
+         ::chmod(path.c_str(), 0444);
+         return nullptr;
+       },
+       std::nullopt, "het bestand is alleen-lezen"},
+      {"file size limit",
+       [&sets](const std::string& path) {
+         testing::WriteBytes(QFile::decodeName(path.c_str()), sets);
+         return nullptr;
+       },
+       sets.size() + 100, "de schijf is vol"},
+      {"lock held by another program",
+       [&sets](const std::string& path) -> std::shared_ptr<void> {
+         testing::WriteBytes(QFile::decodeName(path.c_str()), sets);
+         const int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+         ::flock(fd, LOCK_EX);
+         return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
+       },
+       std::nullopt, "een ander venster of programma houdt het bezet; probeer het zo nog eens"},
+  };
+  for (const StoreFaultCase& c : cases) {
+    std::filesystem::remove(FileName());
+    const std::shared_ptr<void> kept = c.make(FileName());
+    const std::string before = Bytes();
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    if (c.fileSizeLimit) {
+      const rlimit limit{*c.fileSizeLimit, unlimited.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const QStringList seen = ComputeNewSet();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_EQ(seen, QStringList{"Kan niet schrijven naar " + FilePath() + ": " +
+                                QString::fromStdString(c.reason)})
+        << c.what;
+    EXPECT_EQ(Form().SpelStatus, kNiveauKiezen) << c.what;
+    EXPECT_EQ(Bytes(), before) << c.what;
+    EXPECT_EQ(QDir(ConfigDir()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}))
+        << c.what;
+    ::chmod(FileName().c_str(), 0644);
+  }
+}
+
+// A file read only in part: the grid lists the sets that could be read under the message that
+// the file could not be read, and those sets can be picked.
+TEST_F(HostileSetFileTest, FileReadInPartListsWhatCouldBeRead) {
+  const std::string sets = testing::ManySetsText(3);
+  const std::size_t set3 =
+      sets.find("[" + SetNaam(testing::ManySet(3).numbers, testing::ManySet(3).target) + "]");
+  testing::WriteBytes(FilePath(), sets.substr(0, set3) + '\0' + sets.substr(set3));
+  Form().ZetSpelStatus(kNiveauKiezen);
+  EXPECT_EQ(OpenGrid(), QStringList{MessageText(kMsgLeesFout, false)});
+  ASSERT_EQ(Grid()->rowCount(), 4);
+  EXPECT_EQ(Cell(4, 0), QString::number(testing::ManySet(3).target));
+  Grid()->setCurrentCell(2, 0);  // set 2
+  Control<QPushButton>("SelecteerButton")->click();
+  EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
+  EXPECT_EQ(Form().Getallen, testing::ManySet(2).numbers);
+}
+
 // A pipe in the file's place: the store neither hangs on it nor replaces it.
 TEST_F(HostileSetFileTest, StoreIntoAPipeShowsTheWriteErrorAndLeavesThePipe) {
   ASSERT_EQ(::mkfifo(FileName().c_str(), 0600), 0);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(ComputeNewSet(), QStringList{"Unable to write to " + FilePath()});
+  EXPECT_EQ(ComputeNewSet(),
+            QStringList{"Kan niet schrijven naar " + FilePath() +
+                        ": het kan niet gelezen worden: het is geen gewoon bestand (maar een "
+                        "pijp of apparaat)"});
   EXPECT_LT(clock.elapsed(), testing::kHangBound.count() * 1000);
   EXPECT_TRUE(std::filesystem::is_fifo(FileName()));
 }

@@ -267,6 +267,33 @@ TEST_F(KeyboardTest, ADigitThatBeginsALongerNumberWaitsForTheNextKey) {
   EXPECT_EQ(Form().AantalOperanden, 0);
 }
 
+// A click ends the wait as a key does: the waiting digit is the step's first operand.
+TEST_F(KeyboardTest, ADigitThatWaitsIsTakenBeforeAClick) {
+  struct Case {
+    std::initializer_list<const char*> clicks;
+    const char* step;
+  };
+  const Case cases[] = {
+      {{"MinButton", "G2"}, "1 - 4 = -3"},
+      {{"G2", "PlusButton"}, "1 + 4 = 5"},
+      {{"G4"}, "1 12"},
+  };
+  for (const Case& c : cases) {
+    StartExercise(" 1 :  4 :  7 : 12");
+    Type("1");
+    ASSERT_TRUE(Button("G1")->isDown());
+    for (const char* name : c.clicks) {
+      QTest::mouseClick(Button(name), Qt::LeftButton);
+    }
+    EXPECT_EQ(Caption("R1"), c.step);
+    EXPECT_FALSE(Button("G1")->isDown());
+    // Nothing is left to be taken when the pause ends.
+    QTest::qWait(kDigitWaitMs + 100);
+    EXPECT_EQ(Caption("R1"), c.step);
+    Key(Qt::Key_Backspace);
+  }
+}
+
 TEST_F(KeyboardTest, CalculatorKeysPressTheirButtons) {
   StartExercise(" 3 :  6 :  8 :  9");
   Type("9:3");
@@ -296,11 +323,27 @@ TEST_F(KeyboardTest, CalculatorKeysPressTheirButtons) {
   EXPECT_EQ(Form().AantalOperanden, 0);
 }
 
+// "?" and F2 ask for the hint, also right after a digit that waits for a second one.
+TEST_F(KeyboardTest, QuestionMarkAndF2GiveTheHint) {
+  StartExercise(" 1 :  2 : 12 : 13");
+  QLabel* tip = Control<QLabel>("TipLabel");
+  Type("1?");
+  EXPECT_EQ(Form().AantalOperanden, 1);  // the 1 was pressed before the hint was given
+  EXPECT_EQ(tip->text(), "Tip: begin met 1 en 12");
+  Key(Qt::Key_F2);
+  EXPECT_EQ(tip->text(), "Tip: 1 + 12 = 13");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(tip->text(), "");
+  EXPECT_EQ(Button("TipButton")->toolTip(), "Toets: ? of F2");
+}
+
 TEST_F(KeyboardTest, CalculatorKeysDoNothingOutsideAnExercise) {
   ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
   const CalcStep before = Form().HuidigeStap;
-  Type("3+4=x");
+  Type("3+4=x?");
   Key(Qt::Key_Backspace);
+  Key(Qt::Key_F2);
+  EXPECT_EQ(Control<QLabel>("TipLabel")->text(), "");
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   EXPECT_FALSE(Form().OperatieGekozen);
   EXPECT_EQ(Form().HuidigeStap.op, before.op);
@@ -351,9 +394,8 @@ TEST_F(KeyboardTest, HelpAndTheMenuFromTheKeys) {
   EXPECT_EQ(QApplication::activeWindow(), &Form());
 
   // Only the items that the menu shows answer to their letter: while a level is chosen, not
-  // "Annuleren" nor the grid's "Andere getallen"; while a set is entered, not "Niveau".
+  // "Annuleren"; while a set is entered, not "Niveau".
   Key(Qt::Key_U, Qt::AltModifier);
-  Key(Qt::Key_A, Qt::AltModifier);
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
   Form().Lijst(1) = {" 1 :  2 :  3 :  4"};
   Key(Qt::Key_O, Qt::AltModifier);
@@ -464,6 +506,22 @@ TEST_F(TabOrderTest, EachStatusStartsOnItsFirstControlAndTabFollowsTheReadingOrd
     Form().ZetSpelStatus(kDocentModus);
     CheckReadingOrder("NiveauButton");
   }
+}
+
+// On the level screen Tab visits only what acts there, and "Andere getallen" has its access key
+// as it has in the grid's menu.
+TEST_F(TabOrderTest, TheLevelScreenReachesItsOwnControls) {
+  ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);
+  ASSERT_TRUE(Shown("RekenPanel"));
+  for (QWidget* control : TabCycle()) {
+    for (const char* operation : {"PlusButton", "MinButton", "MaalButton", "DeelButton"}) {
+      EXPECT_NE(control->objectName(), operation);
+    }
+  }
+  Key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(Form().SpelStatus, kSetKiezen);
+  Key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(Form().SpelStatus, kInvoeren);
 }
 
 // --- The focus that can be seen --------------------------------------------------------------

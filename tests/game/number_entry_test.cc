@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
 
 #include "dialogs/message_table.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -119,6 +121,19 @@ TEST_F(NumberEntryTest, TargetIsTakenOnEveryChange) {
   EXPECT_EQ(Target()->text(), "100");
   EXPECT_EQ(Form().Quotum, 100);
   EXPECT_EQ(Control<QLabel>("ResultaatLabel")->text(), "100");
+}
+
+// The target's picture beside the entry shows the target as it is typed, not the one before.
+TEST_F(NumberEntryTest, TargetPictureFollowsTheEdit) {
+  QLabel* picture = Control<QLabel>("QuotumLabel1");
+  ASSERT_EQ(picture->text(), "24");
+  Target()->clear();
+  for (const char* typed : {"3", "36", "365"}) {
+    QTest::keyClick(Target(), typed[std::strlen(typed) - 1]);
+    EXPECT_EQ(picture->text(), typed);
+    EXPECT_EQ(testing::TextOverflow(picture), 0) << typed;
+  }
+  EXPECT_EQ(Form().Quotum, 365);
 }
 
 TEST_F(NumberEntryTest, TargetEditRefusals) {

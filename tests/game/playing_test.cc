@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 
 #include "dialogs/message_table.h"
@@ -73,13 +74,12 @@ TEST_F(PlayingTest, DivisionByZeroWaitsForAnotherOperation) {
   EXPECT_EQ(Form().StapNummer, 3);
 }
 
-// A finished step's caption is cut at 20 characters; the operand it gives is its exact result.
-TEST_F(PlayingTest, ResultButtonGivesTheExactResultOfACutStep) {
+// A long step's caption may take two lines; the operand it gives is its exact result.
+TEST_F(PlayingTest, ResultButtonGivesTheExactResultOfALongStep) {
   StartExercise("99 : 97 : 98 : 97");
   Press({"G1", "DeelButton", "G2"});
   EXPECT_EQ(Caption("R1"), "99 : 97 = 99/97");
   Press({"R1", "MinButton", "G3"});
-  EXPECT_EQ(Caption("R2"), "99/97 - 98 = -9407/9");
   EXPECT_EQ(Button("R2")->toolTip(), "99/97 - 98 = -9407/97");
   Press({"R2", "MaalButton"});
   EXPECT_EQ(Form().HuidigeStap.left, (Fraction{-9407, 97}));
@@ -303,14 +303,47 @@ TEST_F(PlayingTest, AnOperationAfterTheExerciseIsOverJudgesNothing) {
   }
 }
 
-// A step with large or fractional numbers still shows whole on its button.
-TEST_F(PlayingTest, LongStepsShowWholeOnTheirButtons) {
-  StartExercise("99 : 97 : 98 : 97");
-  Press({"G1", "DeelButton", "G2", "R1", "MinButton", "G3", "R2", "MaalButton"});
-  ASSERT_EQ(Caption("R2"), "99/97 - 98 = -9407/9");
-  for (const char* result : {"R1", "R2", "R3"}) {
-    EXPECT_EQ(testing::TextOverflow(Button(result)), 0)
-        << testing::Describe(Button(result)).toStdString();
+// A step with large or fractional numbers shows whole on its button, on one line or with its
+// result on a second line, and a screen reader reads the same step; no digit of it is cut off.
+TEST_F(PlayingTest, LongStepsShowWholeOnTheirButtonsAndToAScreenReader) {
+  struct Case {
+    const char* exercise;
+    std::initializer_list<const char*> clicks;
+    const char* result;
+    QString step;
+  };
+  const Case cases[] = {
+      {" 5 : 98 : 98 : 99",
+       {"G4", "DeelButton", "G2", "R1", "MinButton", "G3"},
+       "R2",
+       "99/98 - 98 = -9505/98"},
+      {" 3 :  3 : 12 : 99",
+       {"G1", "DeelButton", "G4", "R1", "MinButton", "G3", "R2", "DeelButton", "G2"},
+       "R3",
+       "-395/33 : 3 = -395/99"},
+      {"97 : 98 : 98 : 99",
+       {"G4", "DeelButton", "G2", "R1", "MinButton", "G3", "R2", "DeelButton", "G1"},
+       "R3",
+       "-9505/98 : 97 = -9505/9506"},
+      {"99 : 98 : 97 : 96", {"G1", "DeelButton", "G2"}, "R1", "99 : 98 = 99/98"},
+  };
+  for (const Case& c : cases) {
+    StartExercise(c.exercise);
+    DialogScript wrong({Click("NeeButton")});
+    for (const char* click : c.clicks) {
+      Press({click});
+    }
+    QPushButton* result = Button(c.result);
+    QString shown = result->text();
+    EXPECT_EQ(shown.replace(u'\n', u' '), c.step) << c.exercise;
+    EXPECT_EQ(result->accessibleName(), c.step) << c.exercise;
+    EXPECT_EQ(result->toolTip(), c.step) << c.exercise;
+    EXPECT_EQ(testing::TextOverflow(result), 0) << testing::Describe(result).toStdString();
+    EXPECT_GE(QFontInfo(result->font()).pixelSize(), 9) << testing::Describe(result).toStdString();
+    // A new exercise clears the steps, their names included.
+    Form().ZetSpelStatus(kNiveauKiezen);
+    EXPECT_EQ(result->text(), "");
+    EXPECT_EQ(result->accessibleName(), "");
   }
 }
 

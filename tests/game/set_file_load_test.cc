@@ -215,19 +215,20 @@ class SetFileLoadTest : public ::testing::Test {
     }
     figures.setsStored += reported.size();
 
-    const GradedSet last = StressSet(3, 0);
-    SetFile(SetFilePath()).Store(last);
-    reported.emplace(SetNaam(last.numbers, last.target), last);
-    mayHaveStored.insert(reported.begin(), reported.end());
-    ExpectFileHolds(reported, mayHaveStored);
-
     // A kill in the instant between naming the new file and renaming it over the old one leaves
-    // that file (Rekiplus.ini.XXXXXX) behind: harmless, as nothing reads it.
+    // that file (Rekiplus.ini.XXXXXX) behind; nothing reads it, and the next store removes it.
     for (const QString& entry : Leftovers()) {
       EXPECT_TRUE(QRegularExpression("^Rekiplus\\.ini\\.\\w{6}$").match(entry).hasMatch())
           << entry.toStdString();
       ++figures.temporaryFilesLeft;
     }
+
+    const GradedSet last = StressSet(3, 0);
+    SetFile(SetFilePath()).Store(last);
+    reported.emplace(SetNaam(last.numbers, last.target), last);
+    mayHaveStored.insert(reported.begin(), reported.end());
+    ExpectFileHolds(reported, mayHaveStored);
+    EXPECT_EQ(Leftovers(), QStringList()) << "temporary files older than the last store";
   }
 
   // Several series of kills, each on a new file, so that the file stays small and the checks
@@ -240,9 +241,10 @@ class SetFileLoadTest : public ::testing::Test {
       }
       KillWritersWhileTheyStore(roundsEach, figures);
     }
-    std::printf("%d kills, %d of them during a store; %zu sets stored; %d temporary files left\n",
-                figures.kills, figures.killedWhileStoring, figures.setsStored,
-                figures.temporaryFilesLeft);
+    std::printf(
+        "%d kills, %d of them during a store; %zu sets stored; %d temporary files left after the "
+        "kills, none after the next store\n",
+        figures.kills, figures.killedWhileStoring, figures.setsStored, figures.temporaryFilesLeft);
     // Kills that never met a store, or writers that never got on, would prove nothing.
     EXPECT_GT(figures.killedWhileStoring, figures.kills / 4);
     EXPECT_GT(figures.setsStored, static_cast<std::size_t>(figures.kills / 4));
@@ -303,7 +305,6 @@ std::pair<int, QByteArray> StoreWithFileSizeLimit(const QString& setFile, int in
   if (child == 0) {
     const int fd = open(errorFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, STDERR_FILENO);
-    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
     const rlimit fileSize{limit, limit};
     setrlimit(RLIMIT_FSIZE, &fileSize);
     execl(STORE_SETS_PATH, STORE_SETS_PATH, file.constData(), "4", first.c_str(), "1", nullptr);
@@ -318,6 +319,7 @@ std::pair<int, QByteArray> StoreWithFileSizeLimit(const QString& setFile, int in
 
 // A full disk, made by the system's own limit on a file's size: the store fails with the write
 // error and the file keeps every set stored before, byte for byte. With room enough it succeeds.
+// The system's signal for a write beyond the limit is left as it is: the program deals with it.
 TEST_F(SetFileLoadTest, StoreBeyondTheFileSizeLimitFailsAndLosesNothing) {
   std::map<std::string, GradedSet> stored;
   for (int index = 0; index < 20; ++index) {
@@ -333,8 +335,8 @@ TEST_F(SetFileLoadTest, StoreBeyondTheFileSizeLimitFailsAndLosesNothing) {
   const auto [status, errors] =
       StoreWithFileSizeLimit(SetFilePath(), 20, before.size() + 100, OutputPath(0));
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(errors.toStdString(),
-            "store_sets: Unable to write to " + SetFilePath().toStdString() + "\n");
+  EXPECT_EQ(errors.toStdString(), "store_sets: Kan niet schrijven naar " +
+                                      SetFilePath().toStdString() + ": de schijf is vol\n");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
   file.close();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,12 +41,13 @@ class SetFileTest : public ::testing::Test {
     return file.readAll().toStdString();
   }
 
-  static void ExpectWriteError(const QString& path, const std::function<void()>& write) {
+  static void ExpectWriteError(const QString& path, const std::string& reason,
+                               const std::function<void()>& write) {
     try {
       write();
       ADD_FAILURE() << "written";
     } catch (const WriteError& error) {
-      EXPECT_EQ(error.what(), "Unable to write to " + path.toStdString());
+      EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path.toStdString() + ": " + reason);
     }
   }
 
@@ -122,11 +124,39 @@ TEST_F(SetFileTest, FullListTakesNoNewSet) {
   EXPECT_TRUE(Raw().ReadString("36;3:7:12:19:25:31:44:58:77:99:", "1", "").empty());
 }
 
-// The count alone decides where a new set goes: without it the new set becomes entry 1.
-TEST_F(SetFileTest, NewSetGoesWhereTheCountSays) {
-  WriteFixture("[Secties]\n1=24;1:2:3:4:5:6:7:8:9:10:\n");
-  EXPECT_EQ(File().Store(SetWith(36)), 1);
-  EXPECT_EQ(File().ReadNames(1).front(), "36;3:7:12:19:25:31:44:58:77:99:");
+// The count decides where a new set goes; a count that would put it in the place of a listed set
+// (missing, or lower than the entries, in a file changed by hand) refuses the store, which would
+// drop that set from the list.
+TEST_F(SetFileTest, NewSetNeverTakesThePlaceOfAListedOne) {
+  const std::string listed = "[Secties]\n1=24;1:2:3:4:5:6:7:8:9:10:\n2=25;1:2:3:4:5:6:7:8:9:10:\n";
+  for (const std::string& count : {std::string(), std::string("Aantal=1\n")}) {
+    WriteFixture(listed + count);
+    const std::string before = Contents();
+    EXPECT_THROW(File().Store(SetWith(36)), WriteError) << count;
+    EXPECT_EQ(Contents(), before) << count;
+    EXPECT_TRUE(File().Read().UnreadablePart().has_value()) << count;
+  }
+  WriteFixture(listed + "Aantal=2\n");
+  EXPECT_EQ(File().Store(SetWith(36)), 3);
+  EXPECT_EQ(File().ReadNames(3).back(), "36;3:7:12:19:25:31:44:58:77:99:");
+  EXPECT_EQ(File().Read().UnreadablePart(), std::nullopt);
+}
+
+// Temporary files that stores killed in the middle left beside the file are removed by the next
+// store, which holds the lock: no writer can still be writing them.
+TEST_F(SetFileTest, StoreRemovesTheTemporaryFilesOfKilledStores) {
+  File().Store(SetWith(36));
+  for (const char* left : {"Rekiplus.ini.Ab3xYz", "Rekiplus.ini.000000"}) {
+    QFile file(dir_.filePath(left));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Contents().data(), 100);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+  }
+  File().Store(SetWith(24));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
 }
 
 // A store that cannot write gives the write error and leaves the file as it was, so every set
@@ -140,11 +170,11 @@ TEST_F(SetFileTest, ReadOnlyFolderGivesTheWriteErrorAndLosesNothing) {
     if (!readOnly.Holds()) {
       GTEST_SKIP() << "this process can write into a read-only folder";
     }
-    ExpectWriteError(File().Path(), [this] { File().Store(SetWith(25)); });
+    ExpectWriteError(File().Path(), "geen toegang", [this] { File().Store(SetWith(25)); });
     // The save itself, apart from the lock that a store takes first.
     ProfileFile raw = Raw();
     raw.WriteInteger("Secties", "Aantal", 3);
-    ExpectWriteError(File().Path(), [&raw] { raw.Save(); });
+    ExpectWriteError(File().Path(), "geen toegang", [&raw] { raw.Save(); });
   }
   ExpectTheTwoSetsKept(before);
 }
@@ -157,8 +187,8 @@ TEST_F(SetFileTest, FullDiskGivesTheWriteErrorAndLosesNothing) {
   const std::string before = Contents();
   // One byte short of the file as it is: an overwrite of a set keeps the size, a new set adds.
   SetDiskSpaceForTesting(before.size() - 1);
-  ExpectWriteError(File().Path(), [this] { File().Store(SetWith(25)); });
-  ExpectWriteError(File().Path(), [this] { File().Store(SetWith(36, 4)); });
+  ExpectWriteError(File().Path(), "de schijf is vol", [this] { File().Store(SetWith(25)); });
+  ExpectWriteError(File().Path(), "de schijf is vol", [this] { File().Store(SetWith(36, 4)); });
   SetDiskSpaceForTesting(std::nullopt);
   ExpectTheTwoSetsKept(before);
 }
@@ -195,7 +225,7 @@ TEST_F(SetFileTest, FileThatCannotBeReadIsReportedAndNeverStoredOver) {
 
 TEST_F(SetFileTest, MissingFolderGivesTheWriteError) {
   const QString path = dir_.filePath("gone/Rekiplus.ini");
-  ExpectWriteError(path, [&path] { SetFile(path).Store(SetWith(36)); });
+  ExpectWriteError(path, "de map bestaat niet", [&path] { SetFile(path).Store(SetWith(36)); });
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gone")));
 }
 
@@ -222,7 +252,8 @@ TEST_F(SetFileTest, GamesOwnFolderIsMadeOnTheFirstStore) {
   {
     const testing::ReadOnlyFolder readOnly(dir_.filePath("locked"));
     if (readOnly.Holds()) {
-      ExpectWriteError(SetFile().Path(), [] { SetFile().Store(SetWith(36)); });
+      ExpectWriteError(SetFile().Path(), "de map bestaat niet",
+                       [] { SetFile().Store(SetWith(36)); });
     }
   }
 }

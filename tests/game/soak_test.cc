@@ -28,7 +28,9 @@
 #include <sstream>
 
 #include "dialogs/message_table.h"
+#include "engine/fraction.h"
 #include "engine/grading.h"
+#include "engine/hint.h"
 #include "engine/solver.h"
 #include "game/keyboard.h"
 #include "game/status_table.h"
@@ -242,6 +244,8 @@ class SoakTest : public testing::GameTest {
                                             Qt::Key_Right,
                                             Qt::Key_Escape,
                                             Qt::Key_F1,
+                                            Qt::Key_Question,
+                                            Qt::Key_F2,
                                             Qt::AltModifier | Qt::Key_A,
                                             Qt::AltModifier | Qt::Key_U,
                                             Qt::AltModifier | Qt::Key_N,
@@ -315,11 +319,138 @@ class SoakTest : public testing::GameTest {
     }
   }
 
+  // Where the pupil stands, read from the calculator: the numbers not pressed, the results not
+  // used, and the operands of the open step (taken for good).
+  Position PupilPosition() {
+    TRekitoSpelForm& form = Form();
+    Position position;
+    position.target = form.Quotum;
+    for (const char* g : {"G1", "G2", "G3", "G4"}) {
+      if (Control<QPushButton>(g)->isEnabled()) {
+        position.values[position.valueCount++] =
+            Fraction{Control<QPushButton>(g)->text().toInt(), 1};
+      }
+    }
+    const char* results[] = {"R1", "R2", "R3"};
+    for (int k = 1; k < form.StapNummer; ++k) {
+      if (Control<QPushButton>(results[k - 1])->isEnabled()) {
+        position.values[position.valueCount++] = form.StapResultaat[k - 1];
+      }
+    }
+    if (form.AantalOperanden >= 1) {
+      position.values[position.valueCount++] = form.HuidigeStap.left;
+      position.open.left = form.HuidigeStap.left;
+    }
+    if (form.AantalOperanden == 2) {
+      position.values[position.valueCount++] = form.HuidigeStap.right;
+      position.open.right = form.HuidigeStap.right;
+    }
+    return position;
+  }
+
+  // The button that holds a free value, for a pupil who follows a hint.
+  QPushButton* ButtonOf(const Fraction& value) {
+    for (const char* g : {"G1", "G2", "G3", "G4"}) {
+      QPushButton* button = Control<QPushButton>(g);
+      if (button->isEnabled() && Fraction{button->text().toInt(), 1} == value) {
+        return button;
+      }
+    }
+    const char* results[] = {"R1", "R2", "R3"};
+    for (int k = 1; k < Form().StapNummer; ++k) {
+      QPushButton* button = Control<QPushButton>(results[k - 1]);
+      if (button->isEnabled() && Form().StapResultaat[k - 1] == value) {
+        return button;
+      }
+    }
+    return nullptr;
+  }
+
+  // A pupil who asks for a hint, once or twice, and now and then follows it. What the hint says
+  // is checked against the position: a dead end exactly when no way finishes, and otherwise
+  // values that are free and a step that lies on a way that finishes at the target.
+  QString AskForHint() {
+    const Position position = PupilPosition();
+    const bool finishes = HasWay(position);
+    const int presses = 1 + Draw(2);
+    for (int i = 0; i < presses; ++i) {
+      QTest::mouseClick(Control<QPushButton>("TipButton"), Qt::LeftButton);
+    }
+    const QString text = Control<QLabel>("TipLabel")->text();
+    EXPECT_TRUE(Form().TipGebruikt);
+    const QString deadEnd =
+        QString::fromStdString(DeadEndText(position.target)) + " Druk op Terug.";
+    EXPECT_EQ(text == deadEnd, !finishes) << text.toStdString();
+    if (!finishes) {
+      return "hint: dead end";
+    }
+    Position after = position;
+    const auto take = [&after](const Fraction& v) {
+      for (int i = 0; i < after.valueCount; ++i) {
+        if (after.values[i] == v) {
+          after.values[i] = after.values[--after.valueCount];
+          return true;
+        }
+      }
+      return false;
+    };
+    const QString pair = QStringLiteral("Tip: begin met ");
+    if (text.startsWith(pair)) {
+      const QStringList values = text.mid(pair.size()).split(QStringLiteral(" en "));
+      EXPECT_EQ(values.size(), 2) << text.toStdString();
+      for (const QString& value : values) {
+        EXPECT_TRUE(take(ParseFraction(value.toStdString()))) << text.toStdString();
+      }
+      return "hint " + text;
+    }
+    EXPECT_TRUE(text.startsWith("Tip: ")) << text.toStdString();
+    const SolutionStep step = ParseStep(text.mid(5).toStdString());
+    EXPECT_TRUE(take(step.left) && take(step.right)) << text.toStdString();
+    EXPECT_EQ(step.result, Calculate(step.left, step.right, OpChar(step.op)));
+    after.values[after.valueCount++] = step.result;
+    after.open = {};
+    EXPECT_TRUE(HasWay(after)) << "the hinted step " << text.toStdString() << " leads nowhere";
+    if (position.open.left) {
+      EXPECT_EQ(step.left, *position.open.left) << text.toStdString();
+    }
+    if (Draw(2) == 0) {
+      return "hint " + text + FollowHint(step);
+    }
+    return "hint " + text;
+  }
+
+  // Presses what the hinted step still needs: its operands not yet taken and its operation.
+  QString FollowHint(const SolutionStep& step) {
+    const std::map<int, const char*> operations = {{kOpPlus, "PlusButton"},
+                                                   {kOpMinus, "MinButton"},
+                                                   {kOpTimes, "MaalButton"},
+                                                   {kOpDivide, "DeelButton"}};
+    const int taken = Form().AantalOperanden;
+    std::vector<QPushButton*> presses;
+    if (taken == 0) {
+      presses.push_back(ButtonOf(step.left));
+    }
+    presses.push_back(Control<QPushButton>(operations.at(step.op)));
+    if (taken <= 1) {
+      presses.push_back(ButtonOf(step.right));
+    }
+    for (QPushButton* button : presses) {
+      EXPECT_NE(button, nullptr) << "no button for a value of the hinted step";
+      if (button != nullptr) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      }
+    }
+    return QStringLiteral(", followed");
+  }
+
   // One random action of a user (or of time passing); returns what it was, for the log.
   QString Act() {
     Form().activateWindow();
     if (Form().SpelStatus == kOpgaveMaken && Draw(6) == 0) {
       return PlayAnswer(Draw(3) != 0);
+    }
+    if (Form().SpelStatus == kOpgaveMaken && Draw(8) == 0) {
+      return AskForHint();
     }
     switch (Draw(8)) {
       case 0:
@@ -457,6 +588,7 @@ class SoakTest : public testing::GameTest {
     goed_ = form.GoedAantal;
     fout_ = form.FoutAantal;
     CheckStepState();
+    CheckStepsAreTrue();
     CheckExercise();
     CheckWhatAPersonSees();
     CheckGridPick();
@@ -486,6 +618,10 @@ class SoakTest : public testing::GameTest {
     }
     EXPECT_LE(form.GoedAantal + form.FoutAantal, scoreAtDraw_ + 1)
         << "one exercise counted more than once";
+    if (form.TipGebruikt) {
+      EXPECT_EQ(form.GoedAantal + form.FoutAantal, scoreAtDraw_) << "a hinted exercise counted";
+      hinted_ += form.SpelStatus != kOpgaveMaken && previousStatus_ == kOpgaveMaken;
+    }
     previousStatus_ = form.SpelStatus;
   }
 
@@ -544,6 +680,32 @@ class SoakTest : public testing::GameTest {
     EXPECT_EQ(used, 2 * (form.StapNummer - 1) + form.AantalOperanden);
   }
 
+  // No step on the screen shows a false value: each finished step that a result button shows,
+  // read as a person reads it, is a true equation, and a screen reader hears the same step.
+  void CheckStepsAreTrue() {
+    for (const char* name : {"R1", "R2", "R3"}) {
+      QPushButton* result = Control<QPushButton>(name);
+      const QString step = result->text().replace(u'\n', u' ');
+      EXPECT_EQ(result->accessibleName(), step) << name;
+      const qsizetype equals = step.indexOf(" = ");
+      if (!result->isVisible() || equals < 0) {
+        continue;
+      }
+      const QStringList sum = step.left(equals).split(u' ');
+      const QString value = step.mid(equals + 3);
+      ASSERT_EQ(sum.size(), 3) << qPrintable(step);
+      const Fraction left = ParseFraction(sum[0].toStdString());
+      const Fraction right = ParseFraction(sum[2].toStdString());
+      const char op = sum[1].toLatin1().at(0);
+      if (value.startsWith("---")) {
+        EXPECT_TRUE(op == ':' && right.numerator == 0) << qPrintable(step);
+      } else {
+        EXPECT_EQ(Calculate(left, right, op), ParseFraction(value.toStdString()))
+            << name << " shows the false step " << qPrintable(step);
+      }
+    }
+  }
+
   // Runs the soak: the actions that nextAction takes, deterministic by the seed, with the
   // invariants checked after each; a failure names the seed, the action and the actions before it.
   // REKIPLUS_SOAK_SEED and REKIPLUS_SOAK_ACTIONS change the seed and the length, and
@@ -584,10 +746,10 @@ class SoakTest : public testing::GameTest {
       visited.append(QStringLiteral("%1: %2").arg(status).arg(count));
     }
     std::printf(
-        "%s: seed %d, %d actions, %d dialogs answered, %d exercises drawn, score %d right / %d "
-        "shown; actions ending in status %s\n",
-        name, seed, actions, answerer.answered, exercises_, Form().GoedAantal, Form().FoutAantal,
-        qPrintable(visited.join(", ")));
+        "%s: seed %d, %d actions, %d dialogs answered, %d exercises drawn (%d ended after a "
+        "hint), score %d right / %d shown; actions ending in status %s\n",
+        name, seed, actions, answerer.answered, exercises_, hinted_, Form().GoedAantal,
+        Form().FoutAantal, qPrintable(visited.join(", ")));
   }
 
   std::mt19937 random_;
@@ -596,6 +758,7 @@ class SoakTest : public testing::GameTest {
   int previousStatus_ = 0;
   int scoreAtDraw_ = 0;
   int exercises_ = 0;
+  int hinted_ = 0;
 };
 
 TEST_F(SoakTest, RandomUserActionsKeepTheGameConsistent) {

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QTest>
 
 #include "dialogs/message_table.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/what_a_person_sees.h"
 
 namespace reki {
 namespace {
@@ -44,6 +46,27 @@ TEST_F(SolutionsTest, AskingDuringTheExerciseNeeContinuesJaLists) {
   EXPECT_EQ(Control<QLabel>("FoutAantalLabel")->text(), "1");
   EXPECT_EQ(Exercise(), (QStringList{"1", "2", "3", "4"}));
   EXPECT_EQ(Solutions(), kSolutions1234);
+}
+
+// Beside its solutions the exercise reads as clearly as any text of the window, and still cannot
+// be changed.
+TEST_F(SolutionsTest, ExerciseBesideTheSolutionsIsReadableAndCannotBeChanged) {
+  Form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+  StartExercise("77 : 88 : 98 : 99");
+  DialogScript script({Click("JaButton")});
+  Press({"OplossingButton"});
+  ASSERT_EQ(Form().SpelStatus, kOplossingTonen);
+  for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+    auto* edit = Control<QLineEdit>(name);
+    EXPECT_GE(testing::TextContrast(edit), 4.5) << name;
+    const QString shown = edit->text();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, "5");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), shown) << name;
+  }
+  EXPECT_EQ(Exercise(), (QStringList{"77", "88", "98", "99"}));
 }
 
 TEST_F(SolutionsTest, NothingHappensWithTheClockOffAndNobodyDeciding) {

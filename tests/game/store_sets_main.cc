@@ -8,7 +8,8 @@
 // which saves had finished. HOLD_MS widens each save's critical moment: the new file is written
 // but does not yet replace the old one, and the file's lock is held. PAUSE_MS is a pause between
 // stores, as a game leaves between two computed sets. A store that fails prints the error and
-// ends with status 1.
+// ends with status 1. With REKI_TEST_DISK_SPACE=N in its environment, the disk is full after N
+// bytes of each new file (as SetDiskSpaceForTesting makes it).
 #include <QString>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "game/set_file.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "tests/game/stress_sets.h"
 
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
   if (argc != 5 && argc != 7) {
     std::fprintf(stderr, "usage: store_sets FILE WRITER FIRST COUNT [HOLD_MS PAUSE_MS]\n");
     return 2;
+  }
+  if (const char* space = std::getenv("REKI_TEST_DISK_SPACE")) {
+    reki::SetDiskSpaceForTesting(std::strtoull(space, nullptr, 10));
   }
   const reki::SetFile file(QString::fromLocal8Bit(argv[1]));
   const int writer = std::atoi(argv[2]);

@@ -68,6 +68,19 @@ TEST_F(TeacherTest, EntryShowsItsNumbersAndSolutionsOrGeenOplossing) {
   EXPECT_EQ(Solutions(), testing::kSolutions1234);
 }
 
+// The patterns miss ((13 + 13) - 1) - 1; the teacher sees it, marked, and never a false
+// "Geen oplossing!". The grading does not change.
+TEST_F(TeacherTest, OnmogelijkExerciseThatAnotherBracketingSolvesShowsThatSolution) {
+  Docent()->trigger();
+  QListWidget* entries = Control<QListWidget>("ListBox1");
+  entries->addItem(" 1 :  1 : 13 : 13");
+  const LevelTable levels = Form().NiveauTabel;
+  entries->setCurrentRow(entries->count() - 1);
+  EXPECT_EQ(Exercise(), (QStringList{"1", "1", "13", "13"}));
+  EXPECT_EQ(Solutions(), (QStringList{"Buiten de patronen:", "((13 + 13) - 1) - 1 = 24"}));
+  EXPECT_EQ(Form().NiveauTabel, levels);
+}
+
 TEST_F(TeacherTest, ClosingReturnsToTheLevelChoiceWithTheGameUnchanged) {
   Form().GoedAantal = 3;
   Form().HuidigNiveau = 2;
@@ -97,6 +110,34 @@ TEST_F(TeacherTest, ClosingIntoAnExerciseRestartsTheClockWhereItStood) {
   EXPECT_EQ(Gauge()->value(), 20);
   EXPECT_EQ(Caption("G1"), "5");
   EXPECT_EQ(Caption("G4"), "8");
+}
+
+// Closing the panel during an exercise starts its answer afresh, as the buttons show it: every
+// number back, the results empty, and the next step is step 1 again.
+TEST_F(TeacherTest, ClosingIntoAnExerciseStartsTheAnswerAfresh) {
+  const std::initializer_list<const char*> before[] = {
+      {"G1", "PlusButton", "G2"},                      // step 1 done
+      {"G1", "PlusButton"},                            // step 1 begun
+      {"G1", "PlusButton", "G2", "R1", "MaalButton"},  // step 2 begun
+  };
+  for (const auto& clicks : before) {
+    StartExercise(" 2 :  6 :  3 :  4");
+    Press(clicks);
+    Docent()->trigger();
+    Docent()->trigger();
+    ASSERT_EQ(Form().SpelStatus, kOpgaveMaken);
+    for (const char* name : {"R1", "R2", "R3"}) {
+      EXPECT_EQ(Caption(name), "") << name;
+      EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"G1", "G2", "G3", "G4"}) {
+      EXPECT_TRUE(Button(name)->isEnabled()) << name;
+    }
+    Press({"G3", "PlusButton", "G4"});
+    EXPECT_EQ(Caption("R1"), "3 + 4 = 7");
+    EXPECT_EQ(Caption("R2"), "");
+    EXPECT_EQ(Form().StapNummer, 2);
+  }
 }
 
 }  // namespace

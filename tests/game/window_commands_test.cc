@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "dialogs/message_table.h"
@@ -48,6 +49,26 @@ TEST_F(WindowCommandsTest, GrootAndNormaalChangeTheClientAreaAndTheRightColumn) 
   EXPECT_EQ(Control<QWidget>("InfoPanel")->geometry(), QRect(0, 219, 395, 25));
   EXPECT_TRUE(Control<QAction>("Normaal1")->isChecked());
   EXPECT_FALSE(Control<QAction>("Groot1")->isChecked());
+}
+
+// A window that grows near the edge of a small screen moves back onto it, title bar included;
+// one that has room stays where it is.
+TEST_F(WindowCommandsTest, GrootKeepsTheWindowOnTheScreen) {
+  Form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+  const QRect area = Form().screen()->availableGeometry();
+  const QPoint nearTheCorner =
+      area.bottomRight() + QPoint(1, 1) -
+      QPoint(Form().frameGeometry().size().width(), Form().frameGeometry().size().height());
+  Form().move(nearTheCorner);
+  Control<QAction>("Groot1")->trigger();
+  EXPECT_TRUE(area.contains(Form().frameGeometry())) << Form().frameGeometry().x();
+  EXPECT_EQ(Control<QWidget>("ClientArea")->size(), QSize(495, 304));
+
+  Control<QAction>("Normaal1")->trigger();
+  Form().move(area.topLeft() + QPoint(10, 10));
+  Control<QAction>("Groot1")->trigger();
+  EXPECT_EQ(Form().frameGeometry().topLeft(), area.topLeft() + QPoint(10, 10));
 }
 
 TEST_F(WindowCommandsTest, EindeAsksFirstAndClosesOnlyOnJa) {

@@ -6,7 +6,13 @@
 #   tests/package/check_licence_headers.sh SOURCE_DIR
 set -euo pipefail
 cd "${1:?usage: check_licence_headers.sh SOURCE_DIR}"
-missing=$(find . \( -path './build*' -o -path './.git' -o -path './tests/fuzz/corpus' \) -prune -o \
+# Build folders, whatever their names (build/, a packager's obj-x86_64-linux-gnu/), hold generated
+# files such as Qt's moc_predefs.h: any folder with a CMakeCache.txt is left out.
+build_folders=()
+while IFS= read -r cache; do
+  build_folders+=(-o -path "$(dirname "$cache")")
+done < <(find . -name .git -prune -o -name CMakeCache.txt -print)
+missing=$(find . \( -path './.git' -o -path './tests/fuzz/corpus' "${build_folders[@]}" \) -prune -o \
   -type f \( -name '*.cc' -o -name '*.h' -o -name '*.py' -o -name '*.sh' -o -name 'CMakeLists.txt' \
   -o -path './.ci/run' \) -print | sort |
   while read -r file; do

@@ -40,6 +40,25 @@ game=$root/usr/bin/rekiplus
 calc=$root/usr/bin/rekicalc
 app_id=org.example.rekiplus
 
+# --- Reproducible: made again a moment later, with the generated pages and the game's built-in
+# icon made anew and the programs touched, the package is the same byte for byte (no time of the
+# build is written into it, and every other time in it is the changelog's) -----------------------
+sleep 1
+rm -f "$build"/packaging/*.gz
+touch "$build"/app/icons/window/*.rgba "$build/cli/rekicalc"
+if cmake --build "$build" --target rekiplus rekiplus_man rekicalc_man changelog \
+  >"$work/again.log" 2>&1 &&
+  (cd "$build" && cpack -G DEB -B "$work/again") >>"$work/again.log" 2>&1; then
+  if cmp "$deb" "$work/again/$(basename "$deb")" >>"$work/again.log" 2>&1; then
+    pass "two packages made of one build are the same"
+  else
+    fail "two packages made of one build differ: $(tail -n 1 "$work/again.log")"
+  fi
+else
+  fail "the package could not be made again:"
+  cat "$work/again.log" >&2
+fi
+
 # --- lintian: any tag shown is a finding (overridden tags are not shown) ---------------------------
 # (Lintian's remark about running as root is no finding.)
 lintian -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 |
@@ -107,9 +126,9 @@ check_man_page() {
     >"$work/page"
   local missing=0 line
   while IFS= read -r line; do
-    line=${line#usage: }
+    line=${line#gebruik: }
     case $line in
-      *:) [[ $line != *' '* ]] && continue ;;  # a heading such as "options:"
+      *:) [[ $line != *' '* ]] && continue ;;  # a heading such as "opties:"
     esac
     if ! grep -qF -- "$line" "$work/page"; then
       [ $missing -eq 0 ] && fail "$name lacks lines of the program's help:"
@@ -117,6 +136,20 @@ check_man_page() {
       missing=$((missing + 1))
     fi
   done < <(normalized <"$help")
+  # Headings in Dutch, as the texts under them; each line of the licence on a line of its own.
+  if zcat "$page" | grep -E '^\.S[HS] "?(NAME|SYNOPSIS|DESCRIPTION|OPTIONS|COPYRIGHT|SEE ALSO|[A-Z][a-z]+s:)' \
+    >"$work/english"; then
+    fail "$name has English headings:"
+    cat "$work/english" >&2
+    missing=$((missing + 1))
+  fi
+  LC_ALL=C.UTF-8 MANWIDTH=2000 man -l "$page" 2>/dev/null | col -b | sed 's/^ *//' >"$work/lines"
+  while IFS= read -r line; do
+    if ! grep -qxF -- "$line" "$work/lines"; then
+      fail "$name does not give the version's line '$line' a line of its own"
+      missing=$((missing + 1))
+    fi
+  done < <(tail -n +2 "$version" | sed 's/(C)/©/')
   if ! grep -qF -- "$(head -n 1 "$version" | normalized)" "$work/page"; then
     fail "$name does not name the version $(head -n 1 "$version")"
     missing=$((missing + 1))
@@ -131,7 +164,7 @@ fi
 # rekicalc: its own help and that of every command it lists.
 if run_without_display "$calc" --help >"$work/calc.help" &&
   run_without_display "$calc" --version >"$work/calc.version"; then
-  commands=$(awk '/^[^ ].*:$/ { list = ($0 == "Subcommands:"); next }
+  commands=$(awk '/^[^ ].*:$/ { list = ($0 == "Opdrachten:"); next }
                   list && /^  [^ ]/ { print $1 }' "$work/calc.help")
   [ -n "$commands" ] || fail "rekicalc --help lists no commands"
   for command in $commands; do

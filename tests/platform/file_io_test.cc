@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -146,7 +148,8 @@ TEST_F(FileIoTest, FullDiskLeavesTheOldFileWholeAndNothingElse) {
 }
 
 // The same with the system's own limit: a child process whose files may not grow beyond 1,000
-// bytes (RLIMIT_FSIZE), as on a disk with that much room left.
+// bytes (RLIMIT_FSIZE), as on a disk with that much room left. The system's signal for a write
+// beyond the limit, which would end the process, is left as it is: the file layer deals with it.
 TEST_F(FileIoTest, FileSizeLimitOfTheProcessLeavesTheOldFileWhole) {
   const std::string old(500, 'o');
   Write(Path("sets.ini"), old);
@@ -154,7 +157,6 @@ TEST_F(FileIoTest, FileSizeLimitOfTheProcessLeavesTheOldFileWhole) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending us
     const rlimit limit{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const std::optional<FileFault> fault = ReplaceFile(path, kNewContents);
@@ -162,10 +164,80 @@ TEST_F(FileIoTest, FileSizeLimitOfTheProcessLeavesTheOldFileWhole) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2: another fault, 3: written";
   EXPECT_EQ(Contents(path), old);
   EXPECT_EQ(Entries(), std::set<std::string>{"sets.ini"});
+}
+
+struct PermissionCase {
+  const char* name;
+  fs::perms mode;
+  bool otherOwner;  // owned by "nobody" instead of this user
+  std::optional<FileFault> fault;
+};
+
+// A file that its permissions keep from being written, root too, or that belongs to another user
+// (whom only root can keep as its owner) is refused and stays as it was; root replaces a file of
+// another user that lets others write it, and the file keeps its owner.
+TEST_F(FileIoTest, ReplaceRespectsTheFilesWritePermissionAndOwner) {
+  using fs::perms;
+  const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+  const perms ownerWrites = readOnly | perms::owner_write;
+  const perms allWrite = ownerWrites | perms::group_write | perms::others_write;
+  const bool root = ::geteuid() == 0;
+  const PermissionCase cases[] = {
+      {"own.ini", ownerWrites, false, std::nullopt},
+      {"read-only.ini", readOnly, false, FileFault::kReadOnly},
+      {"foreign.ini", ownerWrites, true, FileFault::kOtherOwner},
+      {"foreign-shared.ini", allWrite, true,
+       root ? std::nullopt : std::optional<FileFault>(FileFault::kOtherOwner)},
+  };
+  constexpr uid_t kNobody = 65534;
+  for (const PermissionCase& c : cases) {
+    const std::string path = Path(c.name);
+    Write(path, "old");
+    if (c.otherOwner && ::chown(path.c_str(), kNobody, kNobody) != 0) {
+      std::printf("%s: not tried, only root can give a file to another user\n", c.name);
+      continue;
+    }
+    fs::permissions(path, c.mode);
+    const std::set<std::string> before = Entries();
+    EXPECT_EQ(ReplaceFile(path, kNewContents), c.fault) << c.name;
+    EXPECT_EQ(Contents(path), c.fault ? "old" : kNewContents) << c.name;
+    EXPECT_EQ(fs::status(path).permissions(), c.mode) << c.name;
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, c.otherOwner ? kNobody : ::geteuid()) << c.name;
+    EXPECT_EQ(Entries(), before) << c.name << ": nothing beside it";
+  }
+}
+
+// Temporary files that killed saves left beside a file: those of this file older than the given
+// moment go, and nothing else.
+TEST_F(FileIoTest, StaleTemporaryFilesOfTheFileAreRemovedAndNothingElse) {
+  const auto age = [this](const std::string& name, int seconds) {
+    Write(Path(name), "x");
+    const struct timespec now = FileClockNow();
+    const struct timespec times[2] = {{now.tv_sec + seconds, now.tv_nsec},
+                                      {now.tv_sec + seconds, now.tv_nsec}};
+    ::utimensat(AT_FDCWD, Path(name).c_str(), times, 0);
+  };
+  age("sets.ini", -3600);
+  age("sets.ini.lock", -3600);
+  age("sets.ini.Ab3xYz", -3600);   // stale
+  age("sets.ini.QQQQQQ", -1);      // stale
+  age("sets.ini.new123", 3600);    // changed after the moment: a writer may still hold it
+  age("sets.ini.Ab3xY", -3600);    // not the name of a temporary file
+  age("sets.ini.Ab3xYz7", -3600);  // nor this
+  age("sets.ini.Ab-xYz", -3600);   // nor this
+  age("other.ini.Ab3xYz", -3600);  // another file's
+  fs::create_directory(Path("sets.ini.FOLDER"));
+  RemoveStaleTemporaryFiles(Path("sets.ini"), FileClockNow());
+  EXPECT_EQ(Entries(),
+            (std::set<std::string>{"sets.ini", "sets.ini.lock", "sets.ini.new123", "sets.ini.Ab3xY",
+                                   "sets.ini.Ab3xYz7", "sets.ini.Ab-xYz", "other.ini.Ab3xYz",
+                                   "sets.ini.FOLDER"}));
 }
 
 // Names up to the folder's limit of 255 bytes are written, though the new file's name adds 7 to

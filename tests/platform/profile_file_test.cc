@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -85,6 +87,60 @@ TEST_F(ProfileFileTest, WritesCrlfAndKeyEqualsValueAndReadsItBackExactly) {
   EXPECT_EQ(ProfileFile(path).ReadString("24;1:2:3:4:5:6:7:8:9:10:", "1", ""), kAwkwardValue);
 }
 
+// A save changes only the lines written: a value in its own line, a new key after the last key
+// of its section, a new section at the end; comments, blank lines and the layout of other lines
+// stay as they were.
+TEST_F(ProfileFileTest, SaveChangesOnlyTheLinesWritten) {
+  const struct {
+    const char* what;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"by hand", "; mine\n[Secties]\n  aantal = 1 \n1=a\n\n# end\n[A]\nk = v\n",
+       "; mine\n[Secties]\naantal=2\n1=a\n2=b\r\n\n# end\n[A]\nk = v\n\r\n\r\n[b]\r\n1=x\r\n"},
+      {"no line break at the end", "[Secties]\r\n1=a",
+       "[Secties]\r\n1=a\r\nAantal=2\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
+      {"a section twice: the later place takes new keys",
+       "[secties]\r\nAantal=1\r\n[A]\r\n[SECTIES]\r\n1=a\r\n",
+       "[secties]\r\nAantal=2\r\n[A]\r\n[SECTIES]\r\n1=a\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
+  };
+  for (const auto& c : cases) {
+    const QString path = WriteFixture("layout.ini", c.before);
+    ProfileFile file(path);
+    file.WriteInteger("Secties", "Aantal", 2);
+    file.WriteString("Secties", "2", "b");
+    file.WriteString("b", "1", "x");
+    file.Save();
+    EXPECT_EQ(Contents(path), c.after) << c.what;
+  }
+}
+
+// Of a key that occurs twice the last counts, also in a section that occurs twice and in a large
+// section, and a save replaces that one; keys before the first section belong to section "".
+TEST_F(ProfileFileTest, LastOfAKeyCountsAndIsTheOneReplaced) {
+  std::string large = "[L]\r\n";
+  for (int k = 0; k < 1000; ++k) {
+    large += "k" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
+  }
+  const QString path = WriteFixture(
+      "twice.ini", "top=1\r\n[S]\r\nk=first\r\n[T]\r\n[s]\r\nK=second\r\n" + large + "K7=last\r\n");
+  ProfileFile file(path);
+  EXPECT_EQ(file.ReadString("", "top", ""), "1");
+  EXPECT_EQ(file.ReadString("S", "k", ""), "second");
+  EXPECT_EQ(file.ReadString("l", "k7", ""), "last");
+  EXPECT_EQ(file.ReadString("l", "k999", ""), "999");
+  file.WriteString("S", "k", "new");
+  file.WriteString("L", "k7", "new");
+  EXPECT_EQ(file.ReadString("s", "K", ""), "new");
+  file.Save();
+  const std::string saved = Contents(path);
+  EXPECT_NE(saved.find("k=first\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("K=new\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("k7=7\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("K7=new\r\n"), std::string::npos);
+  EXPECT_EQ(ProfileFile(path).ReadString("L", "k7", ""), "new");
+}
+
 TEST_F(ProfileFileTest, TextsAreReadUpTo1023Characters) {
   ProfileFile file(PathOf("long.ini"));
   file.WriteString("S", "k", std::string(2000, '7'));
@@ -105,7 +161,8 @@ TEST_F(ProfileFileTest, FailedSaveKeepsThePreviousFileWhole) {
        [] { SetDiskSpaceForTesting(std::nullopt); }},
       {"interrupted.ini",
        [](std::size_t) {
-         ProfileFile::SetBeforeReplaceHookForTesting([] { throw WriteError("interrupted"); });
+         ProfileFile::SetBeforeReplaceHookForTesting(
+             [] { throw WriteError("interrupted.ini", "interrupted"); });
        },
        [] { ProfileFile::SetBeforeReplaceHookForTesting(nullptr); }},
   };
@@ -148,6 +205,61 @@ TEST_F(ProfileFileTest, FileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(ProfileFile(PathOf("absent.ini")).ReadFault(), std::nullopt);
 }
 
+// What the reader cannot take in is named, by its first line, and a save refuses: it would drop
+// that part. Comments, blank lines and blanks around names are read.
+TEST_F(ProfileFileTest, PartThatCannotBeReadIsNamedAndNeverSavedOver) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::optional<std::string> part;
+  } cases[] = {
+      {"sound", "; note\r\n\r\n [S] \r\n  k = v\r\n# end\n", std::nullopt},
+      {"NUL byte first", std::string("\0[S]\r\nk=v\r\n", 11), "vanaf regel 1: een nulbyte"},
+      {"NUL byte in line 3", std::string("[S]\r\nk=v\r\n[T]\0\r\nk=w\r\n", 20),
+       "vanaf regel 3: een nulbyte"},
+      {"UTF-16 little-endian with its mark", std::string("\xff\xfe[\0S\0]\0", 8),
+       "UTF-16-tekst, geen tekst van één byte per teken"},
+      {"UTF-16 big-endian without a mark", std::string("\0[\0S\0]", 6),
+       "UTF-16-tekst, geen tekst van één byte per teken"},
+      {"section without its bracket", "[S]\nk=v\n[T\nk=w\n",
+       "regel 3: geen [sectie], sleutel=waarde of commentaar"},
+      {"lines without a key", "[S]\nk=v\nloose\n=x\r\n\n",
+       "regel 3 en 1 andere: geen [sectie], sleutel=waarde of commentaar"},
+  };
+  for (const auto& c : cases) {
+    const QString path = WriteFixture("part.ini", c.bytes);
+    ProfileFile file(path);
+    EXPECT_EQ(file.UnreadablePart(), c.part) << c.what;
+    file.WriteString("S", "new", "v");
+    if (c.part) {
+      EXPECT_THROW(file.Save(), WriteError) << c.what;
+      EXPECT_EQ(Contents(path), c.bytes) << c.what;
+    } else {
+      file.Save();
+      EXPECT_EQ(ProfileFile(path).ReadString("S", "k", ""), "v") << c.what;
+    }
+  }
+}
+
+// A save that would make the file larger than any reader takes is refused: every value in it
+// would be out of reach.
+TEST_F(ProfileFileTest, SaveBeyondTheSizeLimitIsRefused) {
+  const QString path = WriteFixture("big.ini", "[S]\r\nk=v\r\n");
+  ProfileFile file(path);
+  const std::string value(1000, 'v');
+  for (std::size_t k = 0; k * value.size() <= ProfileFile::kMaxFileSize; ++k) {
+    file.WriteString("Opvulling", std::to_string(k), value);
+  }
+  try {
+    file.Save();
+    ADD_FAILURE() << "saved";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path.toStdString() +
+                                ": het zou groter worden dan 32 MB, meer dan het spel kan lezen");
+  }
+  EXPECT_EQ(Contents(path), "[S]\r\nk=v\r\n");
+}
+
 TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {
   // A folder in the file's place: nothing can be written there, even by root.
   ASSERT_TRUE(QDir(dir_.path()).mkdir("blocked.ini"));
@@ -157,7 +269,8 @@ TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {
     file.Save();
     ADD_FAILURE() << "saved";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + PathOf("blocked.ini").toStdString());
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini").toStdString() +
+                                ": het kan niet gelezen worden: het is een map");
   }
   ProfileFile missingFolder(PathOf("no/such/folder.ini"));
   EXPECT_THROW(missingFolder.Save(), WriteError);
@@ -193,7 +306,8 @@ TEST_F(ProfileFileTest, LockThatCannotBeMadeGivesTheWriteError) {
     const ProfileLock lock(PathOf("blocked.ini"));
     ADD_FAILURE() << "locked";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + PathOf("blocked.ini").toStdString());
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini").toStdString() +
+                                ": het is een map");
   }
   EXPECT_THROW(LockBriefly(PathOf("no/such/folder.ini")), WriteError);
 }

@@ -34,9 +34,12 @@ class ScratchFolder {
   std::string Path(const std::string& name) const { return path_ + "/" + name; }
 
   // Every name in the folder, hidden ones too: what a write left behind.
-  std::set<std::string> Entries() const {
+  std::set<std::string> Entries() const { return EntriesOf(path_); }
+
+  // The same for any folder.
+  static std::set<std::string> EntriesOf(const std::string& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       names.insert(entry.path().filename().string());
     }
     return names;

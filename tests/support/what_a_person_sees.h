@@ -15,8 +15,13 @@ namespace reki::testing {
 QWidget* CoveredBy(QWidget* control);
 
 // How many pixels the text of a label, push or radio button or line edit needs beyond the width
-// that the control gives it, in the control's font; 0 when the text shows whole.
+// that the control gives it, in the control's font (a label that wraps its words: beyond its
+// height); 0 when the text shows whole.
 int TextOverflow(QWidget* control);
+
+// The contrast ratio (1 to 21) between the text of a control as it is drawn and its background:
+// inside the control's frame, the colour drawn most against the one that differs most from it.
+double TextContrast(QWidget* control);
 
 // The control's class, name and text, for a failure message.
 QString Describe(QWidget* control);

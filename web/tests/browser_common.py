@@ -1,0 +1,105 @@
+# SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Headless Chromium for the page's tests and benchmark, kept off the network, and a local web
+server for the page's folder."""
+
+import contextlib
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+
+def start_browser(width=800, height=600):
+    """A new browser; stop it with stop_browser."""
+    # Chromium and its driver leave folders in the temporary folder (profiles, shared memory):
+    # they get one of their own, removed with the browser.
+    scratch = tempfile.mkdtemp(prefix="rekiplus-browser-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in (
+        "--headless=new",
+        "--no-sandbox",  # the tests run as root
+        "--disable-gpu",
+        "--disable-dev-shm-usage",
+        f"--window-size={width},{height}",
+        "--force-device-scale-factor=1",
+        "--no-first-run",
+        "--no-default-browser-check",
+        "--disable-extensions",
+        # Nothing but the page's own server is reached: no updates, no sync, no lookups.
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--disable-default-apps",
+        "--disable-domain-reliability",
+        "--disable-client-side-phishing-detection",
+        "--no-pings",
+        "--metrics-recording-only",
+        "--dns-prefetch-disable",
+        "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1",
+        "--disable-features=Translate,OptimizationHints,MediaRouter,AutofillServerCommunication",
+        # A page opened from a folder may read its own script beside it.
+        "--allow-file-access-from-files",
+    ):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    service = Service(executable_path=CHROMEDRIVER, env={**os.environ, "TMPDIR": scratch})
+    try:
+        driver = webdriver.Chrome(service=service, options=options)
+    except BaseException:
+        shutil.rmtree(scratch, ignore_errors=True)
+        raise
+    driver.rekiplus_scratch = scratch
+    return driver
+
+
+def stop_browser(driver):
+    try:
+        driver.quit()
+    finally:
+        shutil.rmtree(driver.rekiplus_scratch, ignore_errors=True)
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def serve(folder):
+    """Serves folder at http://127.0.0.1:PORT/ on a free port; yields the address."""
+    handler = functools.partial(_QuietHandler, directory=str(pathlib.Path(folder)))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def open_page(driver, url):
+    """Opens the page and waits (bounded) until its first screen is drawn."""
+    driver.get(url)
+    driver.set_script_timeout(30)
+    driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const wait = () => window.Rekiplus && Rekiplus.ready"
+        "  ? Rekiplus.ready.then(() => done(true), (e) => done(String(e)))"
+        "  : setTimeout(wait, 10);"
+        "wait();")
+
+
+def console_errors(driver):
+    return [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
