@@ -38,7 +38,9 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$pattern" >"$log" 2>&1 || status=$?
-# Its progress lines and counts of the warnings in system headers, which it does not show, say
+# Its colours, progress lines and counts of the warnings in system headers, which it does not show, say
 # nothing; the findings and their places remain.
-grep -v -E '^(Running clang-tidy|clang-tidy-14 |[0-9]+ warnings? .*generated|Suppressed [0-9]+|Use -header-filter)' "$log" || true
+sed 's/\x1b\[[0-9;]*m//g' "$log" |
+  grep -v -E '^(Running clang-tidy|clang-tidy-14 |[0-9]+ warnings? .*generated|Suppressed [0-9]+|Use -header-filter)' ||
+  true
 exit "$status"
