@@ -9,6 +9,7 @@
 #include "engine/fast_count.h"
 #include "engine/grading.h"
 #include "engine/position_search.h"
+#include "engine/solution_space.h"
 #include "engine/solver.h"
 
 namespace reki {
@@ -86,6 +87,29 @@ void BM_GradeTwoDigitSet_Fast(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GradeTwoDigitSet_Fast)->Unit(benchmark::kMillisecond);
+
+// The four measures of every exercise of a set (whole-number and all solutions in any bracketing,
+// whether a fraction is needed, the difficulty), beside the grading above; targets 24 and 997.
+void BM_MeasureDefaultSet(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MeasureSet(kDefaultNumbers, 24));
+  }
+}
+BENCHMARK(BM_MeasureDefaultSet)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureTwoDigitSet24(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MeasureSet(kTwoDigitNumbers, 24));
+  }
+}
+BENCHMARK(BM_MeasureTwoDigitSet24)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureTwoDigitSet997(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MeasureSet(kTwoDigitNumbers, 997));
+  }
+}
+BENCHMARK(BM_MeasureTwoDigitSet997)->Unit(benchmark::kMillisecond);
 
 // The complete search of one set for one target.
 void BM_HiddenSolutionsTwoDigitSet(benchmark::State& state) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kTargetHeading = "Resultaat";
 constexpr std::string_view kHiddenHeading = "Andere haakjes";
+constexpr std::string_view kWholeHeading = "Hele getallen";
+constexpr std::string_view kFractionHeading = "Breuk nodig";
 
 void PrintNumbers(std::ostream& out, const NumberSet& numbers) {
   out << "Getallen:";
@@ -24,15 +26,16 @@ void PrintRows(std::ostream& out, const std::vector<TargetAdvice>& rows) {
   for (int level = 1; level <= kLevelCount; ++level) {
     out << "  " << LevelName(level);
   }
-  out << "  " << kHiddenHeading << '\n';
+  out << "  " << kHiddenHeading << "  " << kWholeHeading << "  " << kFractionHeading << '\n';
   for (const TargetAdvice& row : rows) {
     out << std::setw(static_cast<int>(kTargetHeading.size())) << row.target;
     for (int level = 1; level <= kLevelCount; ++level) {
       out << "  " << std::setw(static_cast<int>(LevelName(level).size()))
           << row.levelSizes[level - 1];
     }
-    out << "  " << std::setw(static_cast<int>(kHiddenHeading.size())) << row.hiddenSolutions
-        << '\n';
+    out << "  " << std::setw(static_cast<int>(kHiddenHeading.size())) << row.hiddenSolutions << "  "
+        << std::setw(static_cast<int>(kWholeHeading.size())) << row.wholeNumberWay << "  "
+        << std::setw(static_cast<int>(kFractionHeading.size())) << row.needsFraction << '\n';
   }
 }
 
@@ -57,7 +60,11 @@ void PrintAdvice(std::ostream& out, const NumberSet& numbers,
   }
   out << '\n'
       << kHiddenHeading << ": opgaven die het spel \"" << LevelName(kImpossibleLevel)
-      << "\" noemt, maar die met andere haakjes wel kunnen.\n";
+      << "\" noemt, maar die met andere haakjes wel kunnen.\n"
+      << kWholeHeading
+      << ": opgaven met een oplossing waarin elke stap een heel getal van 0 of "
+         "meer geeft.\n"
+      << kFractionHeading << ": opgaven die alleen met een breuk in een tussenstap kunnen.\n";
 }
 
 void PrintAdviceCsv(std::ostream& out, const std::vector<TargetAdvice>& table) {
@@ -65,13 +72,14 @@ void PrintAdviceCsv(std::ostream& out, const std::vector<TargetAdvice>& table) {
   for (int level = 1; level <= kLevelCount; ++level) {
     out << ",niveau_" << level;
   }
-  out << ",andere_haakjes\n";
+  out << ",andere_haakjes,hele_getallen,breuk_nodig\n";
   for (const TargetAdvice& row : table) {
     out << row.target;
     for (const std::int32_t size : row.levelSizes) {
       out << ',' << size;
     }
-    out << ',' << row.hiddenSolutions << '\n';
+    out << ',' << row.hiddenSolutions << ',' << row.wholeNumberWay << ',' << row.needsFraction
+        << '\n';
   }
 }
 
@@ -81,6 +89,8 @@ nlohmann::json AdviceJson(const NumberSet& numbers, const std::vector<TargetAdvi
     targets.push_back({{"target", row.target},
                        {"levels", row.levelSizes},
                        {"hidden_solutions", row.hiddenSolutions},
+                       {"whole_number_way", row.wholeNumberWay},
+                       {"needs_fraction", row.needsFraction},
                        {"every_playable_level", HasEveryPlayableLevel(row)}});
   }
   return {{"numbers", numbers}, {"targets", targets}};

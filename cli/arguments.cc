@@ -94,4 +94,15 @@ std::uint32_t ParseSeed(const std::string& text) {
   return static_cast<std::uint32_t>(std::stoull(text));
 }
 
+WorksheetOrder ParseWorksheetOrder(const std::string& text) {
+  if (text == "random") {
+    return WorksheetOrder::kDrawn;
+  }
+  if (text == "difficulty") {
+    return WorksheetOrder::kDifficulty;
+  }
+  throw UsageError("volgorde '" + text +
+                   "' bestaat niet: kies difficulty (makkelijkste eerst) of random");
+}
+
 }  // namespace reki::cli

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/number_set.h"
+#include "engine/worksheet.h"
 
 namespace reki::cli {
 
@@ -48,5 +49,8 @@ std::int32_t ParseWorksheetCount(const std::string& text);
 
 // A seed: a whole number 0..4294967295, digits only.
 std::uint32_t ParseSeed(const std::string& text);
+
+// The order of a worksheet's exercises: "random" (as drawn) or "difficulty" (easiest first).
+WorksheetOrder ParseWorksheetOrder(const std::string& text);
 
 }  // namespace reki::cli

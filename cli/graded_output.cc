@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "cli/measures_output.h"
+
 namespace reki::cli {
 namespace {
 
@@ -29,13 +31,14 @@ void PrintGradedSet(std::ostream& out, const GradedSet& set,
     }
   }
   const LevelLists lists = BuildLevelLists(set.numbers, set.levels);
+  const auto spread = SpreadPerLevel(set, MeasureSet(set.numbers, set.target));
   for (int level = 1; level <= kLevelCount; ++level) {
     const auto& entries = lists[level - 1];
     out << "\nNiveau " << level << ", " << LevelName(level) << ": " << Exercises(entries.size());
     if (hidden != nullptr && level == kImpossibleLevel) {
       out << ", waarvan " << hidden->size() << ' ' << kOtherBrackets << " wel op te lossen";
     }
-    out << '\n';
+    out << SpreadText(spread[level - 1]) << '\n';
     for (const auto& entry : entries) {
       out << entry;
       if (const auto found = solutionOf.find(entry); found != solutionOf.end()) {
@@ -52,6 +55,20 @@ nlohmann::json GradedSetJson(const GradedSet& set, const std::vector<HiddenSolut
   for (int level = 1; level <= kLevelCount; ++level) {
     levels[std::to_string(level)] = lists[level - 1];
   }
+  const SetMeasures measures = MeasureSet(set.numbers, set.target);
+  const auto spread = SpreadPerLevel(set, measures);
+  nlohmann::json difficulty = nlohmann::json::object();
+  for (int level = 1; level <= kLevelCount; ++level) {
+    difficulty[std::to_string(level)] = SpreadJson(spread[level - 1]);
+  }
+  nlohmann::json exercises = nlohmann::json::array();
+  for (std::int32_t index = 0; index < kCombinationCount; ++index) {
+    nlohmann::json exercise = {{"index", index},
+                               {"entry", ExerciseEntry(set.numbers, index)},
+                               {"level", set.levels[index] + 1}};
+    AddMeasures(exercise, measures[index]);
+    exercises.push_back(std::move(exercise));
+  }
   const PackedResults packed = PackResults(set);
   nlohmann::json json = {
       {"numbers", set.numbers},
@@ -59,6 +76,8 @@ nlohmann::json GradedSetJson(const GradedSet& set, const std::vector<HiddenSolut
       {"levels", levels},
       {"table", set.levels},
       {"packed", {{"A", packed.a}, {"B", packed.b}, {"name", SetNaam(set.numbers, set.target)}}},
+      {"difficulty", difficulty},
+      {"exercises", exercises},
   };
   if (hidden != nullptr) {
     nlohmann::json list = nlohmann::json::array();

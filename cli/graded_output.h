@@ -12,14 +12,17 @@
 
 namespace reki::cli {
 
-// The numbers, the target, the set's name, then each level with its name, size and entries. With
+// The numbers, the target, the set's name, then each level with its name, size, the spread of the
+// difficulty of its exercises and its entries. With
 // hidden solutions (not null), the "Onmogelijk" exercises that other brackets solve carry one
 // solution and the level's heading says how many there are.
 void PrintGradedSet(std::ostream& out, const GradedSet& set,
                     const std::vector<HiddenSolution>* hidden = nullptr);
 
 // {"numbers", "target", "levels": {"1": [...], ..., "6": [...]}, "table": [715 codes],
-//  "packed": {"A", "B", "name"}}, and with hidden solutions also
+//  "packed": {"A", "B", "name"}, "difficulty": {"1": spread or null, ..., "6": ...},
+//  "exercises": [715 times {"index", "entry", "level", and the four measures}]}, and with hidden
+//  solutions also
 //  "hidden": [{"index", "entry", "solution"}, ...].
 nlohmann::json GradedSetJson(const GradedSet& set,
                              const std::vector<HiddenSolution>* hidden = nullptr);

@@ -18,6 +18,7 @@
 #include "cli/dutch_help.h"
 #include "cli/graded_output.h"
 #include "cli/hint_command.h"
+#include "cli/measures_output.h"
 #include "cli/messages.h"
 #include "cli/stored_sets.h"
 #include "engine/advisor.h"
@@ -52,6 +53,8 @@ struct Options {
   std::string file;               // the set file; empty: the game's own
   std::ostream* notes = nullptr;  // the error stream, for what goes beside a binary output
   const WorksheetPdfMaker* makePdf = nullptr;
+  bool whole = false;
+  std::string order = "random";
   HintRequest hint;
 };
 
@@ -194,14 +197,18 @@ int Solve(const Options& options, std::ostream& out) {
   std::sort(n.begin(), n.end());
   const std::int32_t target = ParseTarget(options.target);
   const SolverResult result = FindSolutions(n[0], n[1], n[2], n[3], target, true);
+  const SolutionMeasures measures = MeasureExercise(n[0], n[1], n[2], n[3], target);
   if (options.json) {
-    out << nlohmann::json{{"count", result.count}, {"lines", result.lines}}.dump(2) << '\n';
+    nlohmann::json json{{"count", result.count}, {"lines", result.lines}};
+    AddMeasures(json, measures);
+    out << json.dump(2) << '\n';
     return kExitOk;
   }
   out << static_cast<int>(result.count) << '\n';
   for (const auto& line : result.lines) {
     out << line << '\n';
   }
+  out << MeasuresLine(measures) << '\n';
   return kExitOk;
 }
 
@@ -316,15 +323,15 @@ int MakeWorksheetFile(const Options& options, std::ostream& out) {
   request.levels = ChosenLevels(options.levels);
   request.count = ParseWorksheetCount(options.count);
   request.seed = options.seed.empty() ? NewSeed() : ParseSeed(options.seed);
-  NumberSet sorted = request.numbers;
-  SortNumbers(sorted);
-  const std::size_t available =
-      ExercisesInLevels(GradeSet(sorted, request.target), request.levels).size();
+  request.wholeOnly = options.whole;
+  request.order = ParseWorksheetOrder(options.order);
+  const std::size_t available = WorksheetCandidates(request).size();
   if (available < static_cast<std::size_t>(request.count)) {
     throw UsageError("aantal " + options.count + " is te groot: " +
                      (request.levels.size() == 1 ? "dat niveau heeft" : "die niveaus hebben") +
                      " bij resultaat " + std::to_string(request.target) + " maar " +
-                     std::to_string(available) + (available == 1 ? " opgave" : " opgaven"));
+                     std::to_string(available) + (available == 1 ? " opgave" : " opgaven") +
+                     (request.wholeOnly ? " met hele getallen" : ""));
   }
   if (options.output.empty()) {
     throw UsageError("geef een bestandsnaam voor het werkblad (--output)");
@@ -429,6 +436,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       ->add_option("--seed", options.seed,
                    "hetzelfde getal geeft hetzelfde werkblad (standaard een nieuw)")
       ->type_name("GETAL");
+  worksheet->add_flag("--whole", options.whole,
+                      "alleen opgaven die met hele getallen (0 of meer) kunnen");
+  worksheet
+      ->add_option("--order", options.order,
+                   "volgorde: random (zoals getrokken) of difficulty (makkelijkste eerst)")
+      ->type_name("VOLGORDE")
+      ->capture_default_str();
   worksheet->add_option("--output,-o", options.output, "het pdf-bestand (-: de standaarduitvoer)")
       ->type_name("BESTAND")
       ->capture_default_str();

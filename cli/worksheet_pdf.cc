@@ -42,8 +42,9 @@ constexpr double kStepSpacing = 7;
 constexpr double kAnswerTop = 26;
 constexpr double kAnswerRowHeight = 8;
 constexpr double kNumbersColumn = 20;
-constexpr double kLevelColumn = 60;
-constexpr double kSolutionColumn = 92;
+constexpr double kLevelColumn = 52;
+constexpr double kDifficultyColumn = 78;
+constexpr double kSolutionColumn = 106;
 
 const QColor kGrey(110, 110, 110);
 
@@ -225,15 +226,21 @@ void DrawAnswerHeading(SheetPainter& p, const Worksheet& sheet, bool first) {
   p.Text(0, 0, kContentWidth, 10,
          first ? QStringLiteral("Antwoorden") : QStringLiteral("Antwoorden (vervolg)"),
          SheetFont(first ? 20 : 12, true));
-  const QString about = QString::fromUtf8("Resultaat %1 · niveaus %2 · één oplossing per opgave")
-                            .arg(sheet.target)
-                            .arg(LevelNamesText(sheet.levels));
+  // A sheet of whole-number exercises says so in place of the remark on the solutions, so that
+  // the line keeps to the width of the page.
+  const QString about =
+      QString::fromUtf8(sheet.wholeOnly ? "Resultaat %1 · niveaus %2 · alleen met hele getallen"
+                                        : "Resultaat %1 · niveaus %2 · één oplossing per opgave")
+          .arg(sheet.target)
+          .arg(LevelNamesText(sheet.levels));
   p.Text(0, 11, kContentWidth, 6, about, SheetFont(9.5), Qt::AlignLeft | Qt::AlignVCenter, kGrey);
   const QFont bold = SheetFont(10, true);
   const double y = kAnswerTop - kAnswerRowHeight;
   p.Text(0, y, kNumbersColumn, kAnswerRowHeight, QStringLiteral("Opgave"), bold);
-  p.Text(kNumbersColumn, y, 36, kAnswerRowHeight, QStringLiteral("Getallen"), bold);
+  p.Text(kNumbersColumn, y, kLevelColumn - kNumbersColumn, kAnswerRowHeight,
+         QStringLiteral("Getallen"), bold);
   p.Text(kLevelColumn, y, 30, kAnswerRowHeight, QStringLiteral("Niveau"), bold);
+  p.Text(kDifficultyColumn, y, 24, kAnswerRowHeight, QStringLiteral("Moeilijkheid"), bold);
   p.Text(kSolutionColumn, y, kContentWidth - kSolutionColumn, kAnswerRowHeight,
          QStringLiteral("Oplossing"), bold);
   p.Line(0, kAnswerTop, kContentWidth, kAnswerTop, 0.3);
@@ -253,8 +260,10 @@ void DrawAnswerPages(SheetPainter& p, const Worksheet& sheet, const Pagination& 
     const double y = kAnswerTop + row * kAnswerRowHeight;
     p.Text(0, y, 10, kAnswerRowHeight, QStringLiteral("%1.").arg(i + 1), font,
            Qt::AlignRight | Qt::AlignVCenter);
-    p.Text(kNumbersColumn, y, 36, kAnswerRowHeight, NumbersText(e.numbers), font);
+    p.Text(kNumbersColumn, y, kLevelColumn - kNumbersColumn, kAnswerRowHeight,
+           NumbersText(e.numbers), font);
     p.Text(kLevelColumn, y, 30, kAnswerRowHeight, Utf8(std::string(LevelName(e.level))), font);
+    p.Text(kDifficultyColumn, y, 24, kAnswerRowHeight, QString::number(e.difficulty), font);
     p.Text(kSolutionColumn, y, kContentWidth - kSolutionColumn, kAnswerRowHeight, Utf8(e.solution),
            font);
     p.Line(0, y + kAnswerRowHeight, kContentWidth, y + kAnswerRowHeight, 0.1, kGrey);

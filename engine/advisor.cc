@@ -7,8 +7,8 @@
 #include <numeric>
 #include <tuple>
 
-#include "engine/complete_search.h"
 #include "engine/fast_count.h"
+#include "engine/solution_space.h"
 
 namespace reki {
 namespace {
@@ -33,14 +33,16 @@ std::vector<TargetAdvice> AdviseTargets(const NumberSet& numbers) {
   for (std::int32_t index = 0; index < kCombinationCount; ++index) {
     const auto [a, b, c, d] = ExerciseNumbers(numbers, UnrankCombination(index));
     const TargetCounts counts = CountSolutionsForAllTargets(a, b, c, d);
-    const ReachableTargets reachable = FindReachableTargets(a, b, c, d);
+    const ReachedTargets reached = FindReachedTargets(a, b, c, d);
     for (std::int32_t t = kMinTarget; t <= kMaxTarget; ++t) {
       TargetAdvice& advice = table[t - 1];
       const int level = LevelForCount(counts[t]);
       ++advice.levelSizes[level - 1];
-      if (level == kImpossibleLevel && reachable[t]) {
+      if (level == kImpossibleLevel && reached.any[t]) {
         ++advice.hiddenSolutions;
       }
+      advice.wholeNumberWay += reached.whole[t] ? 1 : 0;
+      advice.needsFraction += reached.any[t] && !reached.fractionFree[t] ? 1 : 0;
     }
   }
   return table;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The target advisor: for ten numbers, how the 715 exercises spread over the six levels for every
-// target 1..999, so that a teacher can pick a target before any set is computed.
+// target 1..999, so that a teacher can pick a target before any set is computed; and how many of
+// them a pupil can do in whole numbers.
 #pragma once
 
 #include <array>
@@ -19,6 +20,10 @@ struct TargetAdvice {
   std::array<std::int32_t, kLevelCount> levelSizes{};
   // Of the "Onmogelijk" exercises, those that another bracketing solves after all.
   std::int32_t hiddenSolutions = 0;
+  // Exercises with a way whose steps are whole numbers of at least 0, and exercises that can be
+  // solved only with a fraction in some step.
+  std::int32_t wholeNumberWay = 0;
+  std::int32_t needsFraction = 0;
 
   friend bool operator==(const TargetAdvice&, const TargetAdvice&) = default;
 };

@@ -301,7 +301,9 @@ bool IsPlainStep(const SolutionStep& step) {
 }
 
 bool IsPlainWay(const Way& way) {
-  return std::ranges::all_of(way.Steps(), IsPlainStep);
+  // Plain iterator algorithms: the page's standard library has no ranges versions of them.
+  const std::span<const SolutionStep> steps = way.Steps();
+  return std::all_of(steps.begin(), steps.end(), IsPlainStep);
 }
 
 std::optional<Way> PreferredWay(const Position& position) {

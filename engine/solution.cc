@@ -84,7 +84,8 @@ std::string SolutionLine(const Solution& s) {
 }
 
 bool IsPlainSolution(const Solution& s) {
-  return std::ranges::all_of(s.steps, IsPlainStep);
+  // Plain iterator algorithms: the page's standard library has no ranges versions of them.
+  return std::all_of(s.steps.begin(), s.steps.end(), IsPlainStep);
 }
 
 }  // namespace reki

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/complete_search.h"
+#include "engine/solution_space.h"
 #include "engine/solver.h"
 #include "platform/errors.h"
 
@@ -63,9 +64,25 @@ std::vector<std::int32_t> DrawExercises(const std::vector<std::int32_t>& candida
   return pool;
 }
 
+std::vector<std::int32_t> WorksheetCandidates(const WorksheetRequest& request) {
+  NumberSet numbers = request.numbers;
+  SortNumbers(numbers);
+  std::vector<std::int32_t> candidates =
+      ExercisesInLevels(GradeSet(numbers, request.target), SortedLevels(request.levels));
+  if (request.wholeOnly) {
+    std::erase_if(candidates, [&](std::int32_t index) {
+      const auto [a, b, c, d] = ExerciseNumbers(numbers, UnrankCombination(index));
+      return MeasureExercise(a, b, c, d, request.target).whole_solutions == 0;
+    });
+  }
+  return candidates;
+}
+
 std::string AnswerKeyLine(const std::array<std::int32_t, 4>& n, std::int32_t target) {
   const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], target, true);
-  const auto plain = std::ranges::find_if(solved.solutions, IsPlainSolution);
+  // Plain iterator algorithms: the page's standard library has no ranges versions of them.
+  const auto plain =
+      std::find_if(solved.solutions.begin(), solved.solutions.end(), IsPlainSolution);
   if (plain != solved.solutions.end()) {
     return SolutionLine(*plain);
   }
@@ -83,15 +100,24 @@ Worksheet MakeWorksheet(const WorksheetRequest& request) {
   sheet.target = request.target;
   sheet.levels = SortedLevels(request.levels);
   sheet.seed = request.seed;
+  sheet.wholeOnly = request.wholeOnly;
   const LevelTable table = GradeSet(sheet.numbers, sheet.target);
   for (const std::int32_t index :
-       DrawExercises(ExercisesInLevels(table, sheet.levels), request.count, request.seed)) {
+       DrawExercises(WorksheetCandidates(request), request.count, request.seed)) {
     WorksheetExercise exercise;
     exercise.index = index;
     exercise.numbers = ExerciseNumbers(sheet.numbers, UnrankCombination(index));
     exercise.level = table[index] + 1;
     exercise.solution = AnswerKeyLine(exercise.numbers, sheet.target);
+    const auto [a, b, c, d] = exercise.numbers;
+    exercise.difficulty = MeasureExercise(a, b, c, d, sheet.target).difficulty;
     sheet.exercises.push_back(std::move(exercise));
+  }
+  if (request.order == WorksheetOrder::kDifficulty) {
+    std::stable_sort(sheet.exercises.begin(), sheet.exercises.end(),
+                     [](const WorksheetExercise& x, const WorksheetExercise& y) {
+                       return x.difficulty < y.difficulty;
+                     });
   }
   return sheet;
 }

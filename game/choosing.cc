@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <numeric>
 
 #include "game/reki_form.h"
 #include "game/wiring.h"
@@ -55,7 +56,7 @@ void TRekitoSpelForm::NiveauClick(QObject* sender) {
 
 void TRekitoSpelForm::RadioGroup1Click() {
   const int level = ui_->RadioGroup1Buttons->checkedId() + 1;
-  if (Lijst(level).empty()) {
+  if (!HeeftTrekbareOpgaven(level)) {
     // The pupil keeps the level chosen before until a level with exercises is chosen.
     ToonGeenOpgaven();
     return;
@@ -67,6 +68,15 @@ void TRekitoSpelForm::RadioGroup1Click() {
   ui_->AndereGetallenButton->show();
 }
 
+std::vector<int> TRekitoSpelForm::Trekbaar(int level) {
+  if (AlleenHeleGetallen) {
+    return opgaveMaten_.WithWholeWay(Lijst(level), Quotum);
+  }
+  std::vector<int> all(Lijst(level).size());
+  std::iota(all.begin(), all.end(), 0);
+  return all;
+}
+
 void TRekitoSpelForm::ToonGeenOpgaven() {
   ui_->NiveauMemo->show();
   ui_->OpgaveSelectButton->hide();
@@ -76,17 +86,19 @@ void TRekitoSpelForm::ToonGeenOpgaven() {
 // Draws from HuidigNiveau, and only when that is the level that the radio group (and so the menu)
 // shows: a level shown without exercises keeps HuidigNiveau at the level chosen before, and the
 // pupil must never get an exercise of a level other than the one shown. Then nothing is drawn and
-// the notice says so.
+// the notice says so. With "Alleen hele getallen" a level without whole-number exercises is such
+// an empty level too.
 void TRekitoSpelForm::OpgaveKiezenClick() {
   const int shown = ui_->RadioGroup1Buttons->checkedId() + 1;
-  if (HuidigNiveau != shown || Lijst(HuidigNiveau).empty()) {
+  const std::vector<int> drawable =
+      HuidigNiveau == shown ? Trekbaar(HuidigNiveau) : std::vector<int>{};
+  if (drawable.empty()) {
     ToonGeenOpgaven();
     return;
   }
-  const std::vector<std::string>& exercises = Lijst(HuidigNiveau);
-  const int drawn = Willekeurig.Next(static_cast<int>(exercises.size()));
+  const int drawn = drawable[Willekeurig.Next(static_cast<int>(drawable.size()))];
   // Parsed before anything changes: an entry that does not parse leaves the window as it was.
-  ZetOpgave(ParseOpgaveTekst(exercises[drawn]));
+  ZetOpgave(ParseOpgaveTekst(Lijst(HuidigNiveau)[drawn]));
   TipGebruikt = false;
   ZetSpelStatus(kOpgaveMaken);
   ZetTijd(0);

@@ -8,11 +8,12 @@
 #include <QScreen>
 
 #include "dialogs/language.h"
-#include "game/layout.h"
+#include "game/settings.h"
 #include "game/wiring.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/int_text.h"
+#include "rules/layout.h"
 #include "ui_rekitospelform.h"
 
 namespace reki {
@@ -92,6 +93,8 @@ void TRekitoSpelForm::FormCreate() {
   for (auto& list : NiveauLijst) {
     list.clear();
   }
+  AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
+  ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   LeesSet(0);
 }
 

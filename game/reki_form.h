@@ -33,9 +33,11 @@
 #include "engine/grading.h"
 #include "engine/number_set.h"
 #include "engine/position_search.h"
+#include "game/exercise_measures.h"
 #include "platform/idle.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "rules/status_table.h"
 
 class QAbstractButton;
 class QAction;
@@ -53,17 +55,6 @@ namespace reki {
 
 class THelpBox;
 class TMessageForm;
-
-// The game statuses.
-enum SpelStatusCode : int {
-  kBerekenen = 10,
-  kInvoeren = 11,
-  kSetKiezen = 15,
-  kNiveauKiezen = 20,
-  kOpgaveMaken = 30,
-  kOplossingTonen = 40,
-  kDocentModus = 50,
-};
 
 class TRekitoSpelForm : public QMainWindow {
   Q_OBJECT
@@ -89,6 +80,9 @@ class TRekitoSpelForm : public QMainWindow {
   LevelTable NiveauTabel{};
   std::int32_t CombinatieTeller = 0;
   int HuidigNiveau = 1;
+  // "Alleen hele getallen": exercises are drawn only from those with a whole-number way, and the
+  // solutions list shows those ways first. Kept in the program's settings for the next start.
+  bool AlleenHeleGetallen = false;
 
   // The pupil's answer under construction.
   CalcStep HuidigeStap;
@@ -132,6 +126,7 @@ class TRekitoSpelForm : public QMainWindow {
   void StartIndeling();
   void Normaal1Click();
   void Groot1Click();
+  void AlleenHeleGetallen1Click();
   void HelpClick();
   void InfoButtonClick();
   void EindeClick();
@@ -235,6 +230,10 @@ class TRekitoSpelForm : public QMainWindow {
   template <class Handler>
   void OnSelect(QListWidget* list, Handler handler);
 
+  // Choosing: the positions in the level's list of the exercises that can be drawn (with
+  // "Alleen hele getallen" only those with a whole-number way).
+  std::vector<int> Trekbaar(int level);
+  bool HeeftTrekbareOpgaven(int level) { return !Trekbaar(level).empty(); }
   // Choosing: the notice that the level has no exercises, in place of NiveauPanel's buttons.
   void ToonGeenOpgaven();
   // The easiest level with exercises becomes the level drawn from and shown; false when none of
@@ -297,6 +296,8 @@ class TRekitoSpelForm : public QMainWindow {
   void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;
+  // The measures of the exercises drawn or shown so far, for the current target.
+  ExerciseMeasures opgaveMaten_;
   THelpBox* helpBox_ = nullptr;
   TMessageForm* messageForm_ = nullptr;
   int openMessages_ = 0;

@@ -76,7 +76,7 @@ void TRekitoSpelForm::BerekenButtonClick() {
 // are dropped; any other input ends the gesture.
 bool TRekitoSpelForm::SecondPressOfComputing(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<QWidget*>(watched);
-  if (!computingAsked_.isValid() || widget == nullptr || widget->window() != this) {
+  if (!computingAsked_.isValid() || widget == nullptr) {
     return false;
   }
   const QEvent::Type type = event->type();
@@ -86,7 +86,9 @@ bool TRekitoSpelForm::SecondPressOfComputing(QObject* watched, QEvent* event) {
   }
   const int key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
   const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  // Input in another window, such as an open menu of this one, is another gesture.
   const bool sameGesture =
+      widget->window() == this &&
       computingAsked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       SpelStatus != kInvoeren;
   if (sameGesture && (mousePress || pressKey)) {

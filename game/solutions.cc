@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
 
 #include "dialogs/message_table.h"
 #include "engine/solver.h"
@@ -74,8 +76,17 @@ std::uint8_t TRekitoSpelForm::SolveAndShow(std::int32_t a, std::int32_t b, std::
   const SolverResult result = FindSolutions(a, b, c, d, Quotum, withLines);
   if (withLines) {
     ui_->OplossingenListBox->clear();
-    for (const std::string& line : result.lines) {
-      ui_->OplossingenListBox->addItem(QString::fromLatin1(line));
+    // For the younger classes the ways in whole numbers come first, each group in the solver's
+    // order.
+    std::vector<std::size_t> order(result.lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (AlleenHeleGetallen) {
+      std::stable_partition(order.begin(), order.end(), [&result](std::size_t i) {
+        return IsPlainSolution(result.solutions[i]);
+      });
+    }
+    for (const std::size_t i : order) {
+      ui_->OplossingenListBox->addItem(QString::fromLatin1(result.lines[i]));
     }
   }
   return result.count;

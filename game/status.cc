@@ -9,9 +9,9 @@
 
 #include "game/fitted_text.h"
 #include "game/reki_form.h"
-#include "game/status_table.h"
 #include "platform/guard.h"
 #include "platform/int_text.h"
+#include "rules/screen.h"
 #include "ui_rekitospelform.h"
 
 namespace reki {
@@ -50,29 +50,30 @@ void Apply(QObject* control, Property property, bool on) {
 }  // namespace
 
 void TRekitoSpelForm::ZetSpelStatus(int status) {
-  const std::optional<std::size_t> column = StatusColumn(status);
+  const std::optional<StatusScreen> screen = DescribeStatus(status);
   // Check first, then switch: a number being typed is checked while the screen that it belongs to
   // still shows, not from under a half-switched window when its panel goes.
-  if (column && status != kInvoeren) {
+  if (screen && status != kInvoeren) {
     VerlaatGetalEdit();
   }
   SpelStatus = status;
   WisTip();
-  if (!column) {
+  if (!screen) {
     ShowPlainMessage(QStringLiteral("SpelStatus : Onjuiste Invoer: ") + QString::number(status));
     return;
   }
-  for (const ControlRow& row : kControlTable) {
-    const Set value = row.perStatus[*column];
-    if (value == Set::kKeep) {
-      continue;
-    }
-    for (QObject* control : ControlsNamed(this, row.control)) {
-      Apply(control, row.property, value == Set::kOn);
+  for (const ControlState& state : screen->controls) {
+    for (QObject* control : ControlsNamed(this, state.control)) {
+      if (state.visible) {
+        Apply(control, Property::kVisible, *state.visible);
+      }
+      if (state.enabled) {
+        Apply(control, Property::kEnabled, *state.enabled);
+      }
     }
   }
 
-  const StatusActions& actions = kStatusActions[*column];
+  const StatusActions& actions = screen->actions;
   if (actions.plaatjesLeft) {
     ui_->PlaatjesPanel->move(*actions.plaatjesLeft, ui_->PlaatjesPanel->y());
   }
@@ -120,7 +121,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
     ui_->InfoPanel->setVisible(EersteNiveauKeuze);
     ui_->GoedFoutPanel->setVisible(!EersteNiveauKeuze);
     EersteNiveauKeuze = false;
-    if (Lijst(ui_->RadioGroup1Buttons->checkedId() + 1).empty()) {
+    if (!HeeftTrekbareOpgaven(ui_->RadioGroup1Buttons->checkedId() + 1)) {
       ToonGeenOpgaven();
     }
   }

@@ -41,7 +41,14 @@ void TRekitoSpelForm::ToonVolgendeDocentSet() {
   ui_->NiveauEdit->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   ui_->ListBox1->clear();
   for (const std::string& entry : Lijst(DocentSet)) {
-    ui_->ListBox1->addItem(QString::fromStdString(entry));
+    // The difficulty beside each entry, as pupils find it (1 easiest, 10 without any solution);
+    // the entry itself stays with the line for the click.
+    const int difficulty = opgaveMaten_.Of(entry, Quotum).difficulty;
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1  (%2)").arg(QString::fromStdString(entry)).arg(difficulty),
+        ui_->ListBox1);
+    item->setData(Qt::UserRole, QString::fromStdString(entry));
+    item->setToolTip(QStringLiteral("Moeilijkheid %1 van 10").arg(difficulty));
   }
 }
 
@@ -53,8 +60,10 @@ void TRekitoSpelForm::ListBox1Click() {
   if (selected.isEmpty()) {
     return;
   }
-  const std::array<std::int32_t, 4> numbers =
-      ParseOpgaveTekst(selected.front()->text().toStdString());
+  // The entry without the difficulty shown beside it; a line put in by other means is its entry.
+  const QVariant entry = selected.front()->data(Qt::UserRole);
+  const QString text = entry.isValid() ? entry.toString() : selected.front()->text();
+  const std::array<std::int32_t, 4> numbers = ParseOpgaveTekst(text.toStdString());
   ZetOpgave(numbers);
   if (SolveAndShow(numbers[0], numbers[1], numbers[2], numbers[3], true) != 0) {
     return;

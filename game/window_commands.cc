@@ -6,8 +6,9 @@
 #include "dialogs/help_box.h"
 #include "dialogs/message_form.h"
 #include "dialogs/message_table.h"
-#include "game/layout.h"
+#include "rules/layout.h"
 #include "game/reki_form.h"
+#include "game/settings.h"
 #include "game/wiring.h"
 #include "ui_rekitospelform.h"
 
@@ -18,6 +19,7 @@ using namespace window_layout;
 void TRekitoSpelForm::WireWindowCommands() {
   OnTrigger(ui_->Normaal1, [this] { Normaal1Click(); });
   OnTrigger(ui_->Groot1, [this] { Groot1Click(); });
+  OnTrigger(ui_->AlleenHeleGetallen1, [this] { AlleenHeleGetallen1Click(); });
   OnTrigger(ui_->Help1, [this] { HelpClick(); });
   OnClick(ui_->HelpButton, [this] { HelpClick(); });
   OnClick(ui_->RekenHelpButton, [this] { HelpClick(); });
@@ -37,6 +39,17 @@ void TRekitoSpelForm::Groot1Click() {
   SetRightColumnLeft(kRightColumnLarge);
   ui_->Groot1->setChecked(true);
   ui_->Normaal1->setChecked(false);
+}
+
+// Takes effect at once, also when it cannot be kept for the next start: the error box then says
+// which file could not be written.
+void TRekitoSpelForm::AlleenHeleGetallen1Click() {
+  AlleenHeleGetallen = ui_->AlleenHeleGetallen1->isChecked();
+  if (SpelStatus == kNiveauKiezen) {
+    // The level shown may now have exercises to draw, or none.
+    RadioGroup1Click();
+  }
+  ProgramSettings().BewaarAlleenHeleGetallen(AlleenHeleGetallen);
 }
 
 void TRekitoSpelForm::HelpClick() {

@@ -17,6 +17,9 @@ namespace reki {
 template <class Handler>
 void TRekitoSpelForm::OnClick(QAbstractButton* button, Handler handler) {
   connect(button, &QAbstractButton::clicked, this, Guarded([this, handler = std::move(handler)] {
+            // A press that reaches a handler ends the gesture that asked for a computing (a
+            // screen reader's or a shortcut's press brings no mouse or key event of its own).
+            computingAsked_.invalidate();
             if (TypedNumberTakenFirst()) {
               handler();
             }
@@ -26,6 +29,9 @@ void TRekitoSpelForm::OnClick(QAbstractButton* button, Handler handler) {
 template <class Handler>
 void TRekitoSpelForm::OnTrigger(QAction* action, Handler handler) {
   connect(action, &QAction::triggered, this, Guarded([this, handler = std::move(handler)] {
+            // A press that reaches a handler ends the gesture that asked for a computing (a
+            // screen reader's or a shortcut's press brings no mouse or key event of its own).
+            computingAsked_.invalidate();
             if (TypedNumberTakenFirst()) {
               handler();
             }

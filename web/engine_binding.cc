@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script may ask of the engine: the solutions of four numbers, the grading of a
-// set in slices that the page schedules itself (so that it never freezes), and the window's own
-// table of what each game status shows. Every answer is a plain JavaScript object; bad input
-// gives an object with an "error" text instead of an exception that would reach the page.
+// set in slices that the page schedules itself (so that it never freezes), and what each game
+// status shows, as the game's rules describe it for the window too. Every answer is a plain
+// JavaScript object; bad input gives an object with an "error" text instead of an exception that
+// would reach the page.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +17,8 @@
 #include "engine/grading.h"
 #include "engine/number_set.h"
 #include "engine/solver.h"
-#include "game/status_table.h"
 #include "platform/errors.h"
+#include "rules/screen.h"
 
 namespace reki {
 namespace {
@@ -41,10 +43,13 @@ bool IsTarget(std::int32_t target) {
   return target >= kMinTarget && target <= kMaxTarget;
 }
 
-// {count, lines} of four numbers for a target, the lines in the solver's order.
+// {count, lines} of four numbers for a target, the lines in the solver's order. The numbers are
+// taken in ascending order, as the game draws an exercise and rekicalc lists one.
 val Solve(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t target) {
   try {
-    const SolverResult solved = FindSolutions(a, b, c, d, target, true);
+    std::array<std::int32_t, 4> n{a, b, c, d};
+    std::sort(n.begin(), n.end());
+    const SolverResult solved = FindSolutions(n[0], n[1], n[2], n[3], target, true);
     val result = val::object();
     result.set("count", solved.count);
     result.set("lines", StringArray(solved.lines));
@@ -117,25 +122,25 @@ class SetGrader {
 // What a game status does to the window's controls, as {control: {visible, enabled, left}}; a
 // control that the status leaves as it is does not appear. A trailing '*' in a name stands for
 // every control whose name begins with the rest.
-val StatusScreen(int status) {
-  const auto column = StatusColumn(status);
-  if (!column) {
+val StatusScreenObject(int status) {
+  const std::optional<StatusScreen> screen = DescribeStatus(status);
+  if (!screen) {
     return ErrorObject("Geen spelstatus: " + std::to_string(status));
   }
   val controls = val::object();
-  for (const ControlRow& row : kControlTable) {
-    const Set set = row.perStatus[*column];
-    if (set == Set::kKeep) {
-      continue;
+  for (const ControlState& state : screen->controls) {
+    val control = val::object();
+    if (state.visible) {
+      control.set("visible", *state.visible);
     }
-    const std::string name(row.control);
-    val control = controls[name].isUndefined() ? val::object() : controls[name];
-    control.set(row.property == Property::kVisible ? "visible" : "enabled", set == Set::kOn);
-    controls.set(name, control);
+    if (state.enabled) {
+      control.set("enabled", *state.enabled);
+    }
+    controls.set(std::string(state.control), control);
   }
   // During an exercise the pictures stand in the left column; otherwise they go where the
   // window's size puts the right column.
-  if (const auto left = kStatusActions[*column].plaatjesLeft) {
+  if (const auto left = screen->actions.plaatjesLeft) {
     val control =
         controls["PlaatjesPanel"].isUndefined() ? val::object() : controls["PlaatjesPanel"];
     control.set("left", *left == window_layout::kLeftColumn ? val(*left) : val::null());
@@ -152,7 +157,7 @@ std::string LevelNameOf(int level) {
 
 EMSCRIPTEN_BINDINGS(rekiplus_engine) {
   emscripten::function("solve", &Solve);
-  emscripten::function("statusScreen", &StatusScreen);
+  emscripten::function("statusScreen", &StatusScreenObject);
   emscripten::function("levelName", &LevelNameOf);
   emscripten::constant("combinationCount", kCombinationCount);
   emscripten::class_<SetGrader>("SetGrader")

@@ -25,8 +25,16 @@ TEST(RekicalcSolveTest, CountThenLinesInTheSolversOrder) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "4\n((1 + 2) + 3) x 4 = 24\n((1 x 2) x 3) x 4 = 24\n(3 + 1) x (2 + 4) = 24\n"
-            "((2 x 3) x 4) : 1 = 24\n");
-  EXPECT_EQ(Rekicalc({"solve", "1", "1", "1", "1"}).out, "0\n");
+            "((2 x 3) x 4) : 1 = 24\n"
+            "Oplossingen met alle haakjes: 51, in hele getallen: 33, breuk nodig: nee, "
+            "moeilijkheid: 1 van 10\n");
+  EXPECT_EQ(Rekicalc({"solve", "1", "1", "1", "1"}).out,
+            "0\nOplossingen met alle haakjes: 0, in hele getallen: 0, breuk nodig: nee, "
+            "moeilijkheid: 10 van 10\n");
+  // The game's patterns find none, a pupil finds several.
+  EXPECT_EQ(Rekicalc({"solve", "1", "1", "13", "13"}).out,
+            "0\nOplossingen met alle haakjes: 11, in hele getallen: 6, breuk nodig: nee, "
+            "moeilijkheid: 3 van 10\n");
   EXPECT_EQ(Rekicalc({"solve", "--target", "10", "1", "2", "3", "4"}).out.substr(0, 3), "10\n");
 }
 
@@ -46,6 +54,10 @@ TEST(RekicalcSolveTest, Json) {
   const auto json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["count"], 1);
   EXPECT_EQ(json["lines"], nlohmann::json::array({"5 x (5 - (1 : 5)) = 24"}));
+  EXPECT_EQ(json["whole_solutions"], 0);
+  EXPECT_EQ(json["all_solutions"], 1);
+  EXPECT_EQ(json["needs_fraction"], true);
+  EXPECT_EQ(json["difficulty"], 9);
 }
 
 TEST(RekicalcGradeTest, JsonHoldsLevelsTableAndPackedTexts) {
@@ -74,6 +86,53 @@ TEST(RekicalcGradeTest, JsonHoldsLevelsTableAndPackedTexts) {
   }
 }
 
+// Per level the spread of the difficulty; per exercise its measures, in combination order.
+TEST(RekicalcGradeTest, DifficultyPerLevelAndPerExercise) {
+  const std::vector<std::string> numbers = {"3",  "7",  "12", "19", "25",
+                                            "31", "44", "58", "77", "99"};
+  std::vector<std::string> args = {"grade", "-t", "36"};
+  args.insert(args.end(), numbers.begin(), numbers.end());
+  const CliRun text = Rekicalc(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* line :
+       {"Niveau 1, Erg eenvoudig: 1 opgave, moeilijkheid 3\n", "Niveau 2, Eenvoudig: 0 opgaven\n",
+        "Niveau 5, Heel lastig: 58 opgaven, moeilijkheid 2 tot 7, mediaan 5\n",
+        "Niveau 6, Onmogelijk: 640 opgaven, moeilijkheid 2 tot 10, mediaan 10\n"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+  }
+
+  args.push_back("--json");
+  const CliRun run = Rekicalc(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["difficulty"]["2"], nullptr);
+  EXPECT_EQ(json["difficulty"]["5"]["lowest"], 2);
+  EXPECT_EQ(json["difficulty"]["5"]["median"], 5);
+  EXPECT_EQ(json["difficulty"]["5"]["highest"], 7);
+  const auto& exercises = json["exercises"];
+  ASSERT_EQ(exercises.size(), 715u);
+  int inLevel5 = 0;
+  for (std::size_t i = 0; i < exercises.size(); ++i) {
+    const auto& exercise = exercises[i];
+    ASSERT_EQ(exercise["index"], i);
+    ASSERT_EQ(exercise["level"], json["table"][i].get<int>() + 1);
+    inLevel5 += exercise["level"] == 5 ? 1 : 0;
+  }
+  EXPECT_EQ(inLevel5, 58);
+  // 12 12 12 25 is "Onmogelijk" to the game, but 25 - 12 : 12 + 12 is whole all the way.
+  bool seen = false;
+  for (const auto& exercise : exercises) {
+    if (exercise["entry"] == "12 : 12 : 12 : 25") {
+      EXPECT_EQ(exercise["level"], 6);
+      EXPECT_GT(exercise["whole_solutions"], 0);
+      EXPECT_EQ(exercise["needs_fraction"], false);
+      EXPECT_LT(exercise["difficulty"], 8);
+      seen = true;
+    }
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST(RekicalcGradeTest, TextNamesEveryLevel) {
   const CliRun run = Rekicalc({"grade", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
   ASSERT_EQ(run.status, 0);
@@ -99,7 +158,7 @@ TEST(RekicalcGradeTest, CompleteMarksOnmogelijkExercisesThatOtherBracketsSolve) 
   const CliRun text = Rekicalc(WithTwoDigitNumbers({"grade", "--complete", "--target", "36"}));
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("Niveau 6, Onmogelijk: 640 opgaven, waarvan 57 met andere haakjes wel op "
-                          "te lossen\n"),
+                          "te lossen, moeilijkheid 2 tot 10, mediaan 10\n"),
             std::string::npos);
   EXPECT_NE(text.out.find("\n 3 :  7 : 12 : 58   met andere haakjes: ((58 - 12) - 7) - 3 = 36\n"),
             std::string::npos);
@@ -121,15 +180,15 @@ TEST(RekicalcAdviseTest, TargetsWithEveryPlayableLevelBestSpreadFirst) {
   EXPECT_NE(run.out.find("5 resultaten geven opgaven op alle vijf speelbare niveaus"),
             std::string::npos);
   EXPECT_NE(run.out.find("Resultaat  Erg eenvoudig  Eenvoudig  Gaat wel  Lastig  Heel lastig  "
-                         "Onmogelijk  Andere haakjes\n"
+                         "Onmogelijk  Andere haakjes  Hele getallen  Breuk nodig\n"
                          "       77              2          1         4      20          151  "
-                         "       537               6\n"
+                         "       537               6            181            3\n"
                          "       12 "),
             std::string::npos)
       << run.out;
   const CliRun all = Rekicalc(WithTwoDigitNumbers({"advise", "--all"}));
   EXPECT_NE(all.out.find("\n       36              1          0         1      15           58"
-                         "         640              57\n"),
+                         "         640              57            130            2\n"),
             std::string::npos);
   EXPECT_GT(LineCount(all.out), 999u);
 }
@@ -139,11 +198,11 @@ TEST(RekicalcAdviseTest, CsvAndJsonHoldTheWholeTable) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(LineCount(csv.out), 1000u);
   EXPECT_EQ(csv.out.rfind(
-                "resultaat,niveau_1,niveau_2,niveau_3,niveau_4,niveau_5,niveau_6,andere_haakjes\n"
-                "1,",
+                "resultaat,niveau_1,niveau_2,niveau_3,niveau_4,niveau_5,niveau_6,andere_haakjes,"
+                "hele_getallen,breuk_nodig\n1,",
                 0),
             0u);
-  EXPECT_NE(csv.out.find("\n36,1,0,1,15,58,640,57\n"), std::string::npos);
+  EXPECT_NE(csv.out.find("\n36,1,0,1,15,58,640,57,130,2\n"), std::string::npos);
 
   const CliRun json = Rekicalc(WithTwoDigitNumbers({"advise", "--json"}));
   ASSERT_EQ(json.status, 0) << json.err;
@@ -153,6 +212,8 @@ TEST(RekicalcAdviseTest, CsvAndJsonHoldTheWholeTable) {
   EXPECT_EQ(t36["target"], 36);
   EXPECT_EQ(t36["levels"], nlohmann::json::array({1, 0, 1, 15, 58, 640}));
   EXPECT_EQ(t36["hidden_solutions"], 57);
+  EXPECT_EQ(t36["whole_number_way"], 130);
+  EXPECT_EQ(t36["needs_fraction"], 2);
   EXPECT_EQ(t36["every_playable_level"], false);
   EXPECT_EQ(parsed["targets"][76]["every_playable_level"], true);
 }
@@ -175,6 +236,34 @@ TEST(RekicalcWorksheetTest, WritesAPdfAndNamesItsSeed) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("geen-map"), std::string::npos) << unwritable.err;
   EXPECT_EQ(LineCount(unwritable.err), 1u);
+}
+
+TEST(RekicalcWorksheetTest, WholeNumbersOnlyAndEasiestFirst) {
+  const testing::ScratchFolder folder("rekicalc-worksheet-whole");
+  const std::string file = folder.Path("werkblad.pdf");
+  const std::vector<std::string> numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  std::vector<std::string> args = {"worksheet", "--whole", "--order", "difficulty", "-l",
+                                   "5",         "--seed",  "3",       "-o",         file};
+  args.insert(args.end(), numbers.begin(), numbers.end());
+  const CliRun run = Rekicalc(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Werkblad " + file + ": 10 opgaven, seed 3\n");
+
+  // Level 3 of these numbers has one exercise for 36.
+  const CliRun tooMany = Rekicalc(
+      WithTwoDigitNumbers({"worksheet", "--whole", "-t", "36", "-l", "3", "-n", "2", "-o", file}));
+  EXPECT_EQ(tooMany.status, 2);
+  EXPECT_EQ(tooMany.err,
+            "rekicalc: aantal 2 is te groot: dat niveau heeft bij resultaat 36 maar 1 opgave met "
+            "hele getallen\n");
+
+  std::vector<std::string> badOrder = {"worksheet", "--order", "hard", "-o", file};
+  badOrder.insert(badOrder.end(), numbers.begin(), numbers.end());
+  const CliRun bad = Rekicalc(badOrder);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err,
+            "rekicalc: volgorde 'hard' bestaat niet: kies difficulty (makkelijkste eerst) of "
+            "random\n");
 }
 
 // "-o -" is the standard output, as in most tools: the PDF there and nowhere else, its seed on

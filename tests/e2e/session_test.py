@@ -478,7 +478,8 @@ def session(options):
 
         # A right answer, computed by rekicalc, clicked in step by step.
         solved = rekicalc(options.rekicalc, "solve", *numbers).splitlines()
-        count, lines = int(solved[0]), solved[1:]
+        # The count, the solution lines, and last the line of the exercise's measures.
+        count, lines = int(solved[0]), solved[1:-1]
         check(count > 0 and lines, f"no solution for {numbers}")
         play_answer(game, lines[0])
         game.screenshot("03-status30-right-answer")

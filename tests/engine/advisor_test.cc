@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/complete_search.h"
+#include "engine/solution_space.h"
 #include "engine/solver.h"
 
 namespace reki {
@@ -42,6 +44,28 @@ TEST(AdviseTargetsTest, EveryTargetSpreadsAllExercisesAsGradingDoes) {
   }
   EXPECT_EQ(table[35].levelSizes, (std::array<std::int32_t, 6>{1, 0, 1, 15, 58, 640}));
   EXPECT_EQ(table[35].hiddenSolutions, 57);
+}
+
+// The counts of whole-number ways and needed fractions are those of the measures of each target.
+TEST(AdviseTargetsTest, WholeWaysAndFractionsAreThoseOfTheMeasures) {
+  const NumberSet numbers = {3, 7, 12, 19, 25, 31, 44, 58, 77, 99};
+  const std::vector<TargetAdvice> table = AdviseTargets(numbers);
+  for (const std::int32_t t : {1, 24, 36, 500, 997}) {
+    const SetMeasures set = MeasureSet(numbers, t);
+    const auto count = [&set](auto test) {
+      return static_cast<std::int32_t>(std::count_if(set.begin(), set.end(), test));
+    };
+    EXPECT_EQ(table[t - 1].wholeNumberWay,
+              count([](const SolutionMeasures& m) { return m.whole_solutions > 0; }))
+        << t;
+    EXPECT_EQ(table[t - 1].needsFraction,
+              count([](const SolutionMeasures& m) { return m.needs_fraction; }))
+        << t;
+  }
+  // Some exercises of the numbers 1..10 have a whole way to 24; none has both.
+  const TargetAdvice& default24 = AdviseTargets(kDefaultNumbers)[23];
+  EXPECT_GT(default24.wholeNumberWay, 0);
+  EXPECT_LE(default24.wholeNumberWay + default24.needsFraction, kCombinationCount);
 }
 
 TEST(AdviseTargetsTest, OrderOfTheNumbersDoesNotMatter) {

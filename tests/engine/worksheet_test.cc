@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/solution_space.h"
 #include "engine/solver.h"
 #include "platform/errors.h"
 
@@ -48,6 +49,42 @@ TEST(MakeWorksheetTest, DistinctExercisesOfTheChosenLevelsEachWithItsAnswer) {
     }
   }
   EXPECT_EQ(indexes.size(), 12u);
+}
+
+// The numbers 1..10 with target 24 have exercises that only a fraction solves (1 5 5 5, 3 3 8 8),
+// in the levels the game calls hard.
+TEST(MakeWorksheetTest, WholeOnlyLeavesOutWhatNeedsAFractionAndOrderPutsTheEasiestFirst) {
+  WorksheetRequest request{kDefaultNumbers, 24, {4, 5}, 0, 11};
+  const std::vector<std::int32_t> all = WorksheetCandidates(request);
+  request.wholeOnly = true;
+  const std::vector<std::int32_t> whole = WorksheetCandidates(request);
+  ASSERT_LT(whole.size(), all.size());
+  const SetMeasures measures = MeasureSet(kDefaultNumbers, 24);
+  for (const std::int32_t index : all) {
+    const bool kept = std::find(whole.begin(), whole.end(), index) != whole.end();
+    EXPECT_EQ(kept, measures[index].whole_solutions > 0) << index;
+  }
+
+  request.count = static_cast<std::int32_t>(whole.size());
+  const Worksheet drawn = MakeWorksheet(request);
+  for (const WorksheetExercise& e : drawn.exercises) {
+    EXPECT_EQ(e.difficulty, measures[e.index].difficulty);
+    EXPECT_GT(measures[e.index].whole_solutions, 0);
+  }
+  request.order = WorksheetOrder::kDifficulty;
+  const Worksheet ordered = MakeWorksheet(request);
+  EXPECT_TRUE(
+      std::is_sorted(ordered.exercises.begin(), ordered.exercises.end(),
+                     [](const auto& x, const auto& y) { return x.difficulty < y.difficulty; }));
+  EXPECT_TRUE(std::is_permutation(ordered.exercises.begin(), ordered.exercises.end(),
+                                  drawn.exercises.begin(), drawn.exercises.end()));
+  EXPECT_NE(ordered.exercises, drawn.exercises);
+  EXPECT_THROW(
+      {
+        request.count += 1;
+        MakeWorksheet(request);
+      },
+      RangeCheckError);
 }
 
 TEST(AnswerKeyLineTest, PrefersStepsThatStayWholeAndNotNegative) {

@@ -33,7 +33,7 @@
 #include "engine/hint.h"
 #include "engine/solver.h"
 #include "game/keyboard.h"
-#include "game/status_table.h"
+#include "rules/status_table.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/what_a_person_sees.h"
@@ -370,10 +370,16 @@ class SoakTest : public testing::GameTest {
   // is checked against the position: a dead end exactly when no way finishes, and otherwise
   // values that are free and a step that lies on a way that finishes at the target.
   QString AskForHint() {
+    const int presses = 1 + Draw(2);
+    // A digit that waits for a second one is taken before the press: the position the hint
+    // starts from is the one after it, and an exercise that the digit ended takes no hint.
+    QTest::mouseClick(Control<QPushButton>("TipButton"), Qt::LeftButton);
+    if (Form().SpelStatus != kOpgaveMaken) {
+      return "hint: the waiting digit ended the exercise";
+    }
     const Position position = PupilPosition();
     const bool finishes = HasWay(position);
-    const int presses = 1 + Draw(2);
-    for (int i = 0; i < presses; ++i) {
+    for (int i = 1; i < presses; ++i) {
       QTest::mouseClick(Control<QPushButton>("TipButton"), Qt::LeftButton);
     }
     const QString text = Control<QLabel>("TipLabel")->text();

@@ -19,7 +19,14 @@ class TeacherTest : public testing::PlayTest {
   QAction* Docent() { return Control<QAction>("Docent1"); }
   QString LevelShown() { return Control<QLineEdit>("NiveauEdit")->text(); }
 
-  QStringList Entries() { return Lines("ListBox1"); }
+  // The entries of the panel's list, without the difficulty beside each.
+  QStringList Entries() {
+    QStringList entries;
+    for (const QString& line : Lines("ListBox1")) {
+      entries.append(line.left(static_cast<qsizetype>(kOpgaveTekstLength)));
+    }
+    return entries;
+  }
   QStringList LevelList(int level) {
     QStringList entries;
     for (const std::string& entry : Form().Lijst(level)) {
@@ -48,6 +55,19 @@ TEST_F(TeacherTest, PanelCyclesThroughTheSixListsAndShowsAnExercise) {
     EXPECT_EQ(Entries(), LevelList(level)) << level;
     EXPECT_FALSE(Entries().isEmpty()) << level;
   }
+}
+
+// Each entry carries the difficulty of its exercise for the set's target; a click still shows the
+// exercise.
+TEST_F(TeacherTest, EachEntryShowsItsDifficulty) {
+  Form().Lijst(2) = {" 1 :  2 :  3 :  4", " 1 :  5 :  5 :  5", " 1 :  1 :  1 :  1"};
+  Docent()->trigger();
+  ASSERT_EQ(LevelShown(), "Eenvoudig");
+  EXPECT_EQ(Lines("ListBox1"), (QStringList{" 1 :  2 :  3 :  4  (1)", " 1 :  5 :  5 :  5  (9)",
+                                            " 1 :  1 :  1 :  1  (10)"}));
+  Control<QListWidget>("ListBox1")->setCurrentRow(1);
+  EXPECT_EQ(Exercise(), (QStringList{"1", "5", "5", "5"}));
+  EXPECT_EQ(Solutions(), QStringList{"5 x (5 - (1 : 5)) = 24"});
 }
 
 TEST_F(TeacherTest, EntryShowsItsNumbersAndSolutionsOrGeenOplossing) {

@@ -252,7 +252,7 @@ class Forms(Page):
         expected = root.find(".//widget[@name='Memo_NL']/property[@name='plainText']/string").text
         shown = self.js("return document.getElementById('HelpBox.Memo_NL').value;")
         self.assertEqual(shown, expected)
-        self.assertEqual(len(shown.split("\n")), 16)
+        self.assertEqual(len(shown.split("\n")), 18)
         self.assertIsNone(self.visible_rect("HelpBox.Memo_Eng"))
 
 

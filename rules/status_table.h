@@ -1,21 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What each game status does to the main window, in one place.
+// The game statuses and what each does to the screen, in one place.
 //
 // kControlTable says, per control, what each status does to its visibility or to whether it is
-// enabled (timers: whether they run); kStatusActions holds what a status does beyond that. Both
-// are read by ZetSpelStatus and by nothing else in the game.
+// enabled (timers: whether they run); kStatusActions holds what a status does beyond that. The
+// front ends read both through DescribeStatus (rules/screen.h); the tests check against them.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-#include "game/layout.h"
+#include "rules/layout.h"
 
 namespace reki {
 
-inline constexpr std::array<int, 7> kStatuses = {10, 11, 15, 20, 30, 40, 50};
+// The game statuses.
+enum SpelStatusCode : int {
+  kBerekenen = 10,
+  kInvoeren = 11,
+  kSetKiezen = 15,
+  kNiveauKiezen = 20,
+  kOpgaveMaken = 30,
+  kOplossingTonen = 40,
+  kDocentModus = 50,
+};
+
+inline constexpr std::array<int, 7> kStatuses = {
+    kBerekenen, kInvoeren, kSetKiezen, kNiveauKiezen, kOpgaveMaken, kOplossingTonen, kDocentModus};
 
 // What a status does to one property: set it, clear it, or leave it as it is.
 enum class Set : char { kKeep, kOn, kOff };
