@@ -257,6 +257,9 @@ class PageWriter:
                   f' aria-expanded="false">{caption_span(title)}</button>'
                   f'<div class="menu" role="menu"{attr("aria-labelledby", menu.name)} hidden>')
         for item in menu.element.findall("addaction"):
+            if item.get("name") == "separator":
+                self.emit('<div class="separator" role="separator"></div>')
+                continue
             action = actions[item.get("name")]
             self.menu_item(action, "menuitemradio" if action.value("checkable") else "menuitem")
         self.emit("</div></div>")

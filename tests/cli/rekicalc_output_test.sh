@@ -21,13 +21,10 @@ if [ "$mode" = full-disk ]; then
   exec unshare --mount --propagation private "$0" "$rekicalc" full-disk-inside
 fi
 
-work=$(mktemp -d)
+# shellcheck source=../support/script_test.sh
+. "$(dirname "$0")/../support/script_test.sh"
+# The disks are unmounted before their folder goes.
 trap 'umount -l "$work/disk" "$work/small-disk" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 numbers=(3 7 12 19 25 31 44 58 77 99)
 sets="$work/Rekiplus.ini"
 "$rekicalc" worksheet --seed 1 -n 1 -o "$work/warm-up.pdf" "${numbers[@]}" >/dev/null 2>&1
@@ -108,5 +105,4 @@ full-disk-inside)
   ;;
 esac
 
-[ $failures -eq 0 ] && echo "rekicalc_output $mode: all checks passed"
-exit $((failures > 0))
+finish "rekicalc_output $mode"

@@ -63,7 +63,7 @@ TEST(AdviseTargetsTest, WholeWaysAndFractionsAreThoseOfTheMeasures) {
         << t;
   }
   // Some exercises of the numbers 1..10 have a whole way to 24; none has both.
-  const TargetAdvice& default24 = AdviseTargets(kDefaultNumbers)[23];
+  const TargetAdvice default24 = AdviseTargets(kDefaultNumbers)[23];
   EXPECT_GT(default24.wholeNumberWay, 0);
   EXPECT_LE(default24.wholeNumberWay + default24.needsFraction, kCombinationCount);
 }
