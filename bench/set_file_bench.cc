@@ -22,9 +22,9 @@
 #include "cli/rekicalc_app.h"
 #include "cli/worksheet_pdf.h"
 #include "game/forms.h"
-#include "game/set_file.h"
 #include "platform/errors.h"
 #include "platform/profile_file.h"
+#include "sets/set_file.h"
 #include "tests/support/many_sets.h"
 
 namespace {
@@ -163,7 +163,7 @@ void BM_StoreNearTheSizeLimit(benchmark::State& state) {
   const QString file = Folder().filePath(QStringLiteral("store-near-limit.ini"));
   QFile::remove(file);
   QFile::copy(QString::fromStdString(SetFileNearTheSizeLimit()), file);
-  const reki::SetFile sets(file);
+  const reki::SetFile sets(file.toStdString());
   for (auto _ : state) {
     try {
       sets.Store(reki::testing::ManySet(1));

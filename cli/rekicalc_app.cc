@@ -28,7 +28,6 @@
 #include "engine/worksheet.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
-#include "platform/file_names.h"
 #include "platform/version_notice.h"
 
 #ifndef REKIPLUS_VERSION
@@ -495,8 +494,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return Report(err, e, kExitFailure);
   } catch (const SetFileReadError& e) {
     return Report(
-        err,
-        "kan setbestand " + Quoted(PathBytes(e.Path())) + " niet lezen: " + FaultText(e.Fault()),
+        err, "kan setbestand " + Quoted(e.Path().native()) + " niet lezen: " + FaultText(e.Fault()),
         kExitFailure);
   } catch (const PlatformError& e) {
     return Report(err, e, kExitFailure);
