@@ -147,6 +147,11 @@ void Draw(QObject* control, const ControlView& view) {
   if (view.value) {
     DrawValue(control, *view.value);
   }
+  if (view.down) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      button->setDown(*view.down);
+    }
+  }
   if (view.left) {
     if (auto* widget = qobject_cast<QWidget*>(control)) {
       widget->move(*view.left, widget->y());

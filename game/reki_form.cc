@@ -42,7 +42,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   spel_.venster.wisTip = [this] { WisTip(); };
   spel_.venster.beginAntwoord = [this] { BeginAntwoord(); };
   spel_.venster.quotumTekst = [this] { return ui_->QuotumEdit->text().toStdString(); };
-  spel_.venster.vergeetGetypteGetal = [this] { ForgetTypedNumber(); };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);

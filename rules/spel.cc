@@ -49,6 +49,15 @@ void Spel::Act(const Action& action) {
   if (!vragen_.empty()) {
     return;
   }
+  if (action.kind == Action::Kind::kKey) {
+    Toets(action.control);
+    return;
+  }
+  // A digit typed on the calculator that still waits for a second one came before the press: it
+  // is taken first, and the press is dropped when taking it ended the exercise.
+  if (action.kind == Action::Kind::kPress && !GetypteGetalEerst()) {
+    return;
+  }
   const auto& rules = action.kind == Action::Kind::kPress  ? presses_
                       : action.kind == Action::Kind::kType ? types_
                                                            : leaves_;

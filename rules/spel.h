@@ -36,6 +36,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/fraction.h"
@@ -145,8 +146,10 @@ class Spel {
     std::function<void()> beginAntwoord;
     // What the target edit shows.
     std::function<std::string()> quotumTekst;
-    // A number being typed on the calculator is forgotten.
-    std::function<void()> vergeetGetypteGetal;
+    // Whether a control is shown and enabled, and a press of it, for the calculator's buttons
+    // whose presses and states the window keeps.
+    std::function<bool(std::string_view)> drukbaar;
+    std::function<void(std::string_view)> druk;
   };
   Interim venster;
 
@@ -198,6 +201,19 @@ class Spel {
 
   // --- Keys and focus (keys.cc) -----------------------------------------------------------------
 
+  // The digits of a number being typed on the calculator, the number button that they fit so far
+  // (shown pressed), and the ticks of DigitTimer that they still wait for the next digit.
+  std::string GetypteGetal;
+  std::string GetypteKnop;
+  int GetalWacht = 0;
+
+  // A key, named by what it types ("3", "+", "=") or by its name ("Backspace", "F2"): presses the
+  // control that it stands for in this status. False for a key that means nothing here, which
+  // the front end then handles as its controls do.
+  bool Toets(std::string_view key);
+  // A digit that waits is taken as it is, before any other input; false when that changed the
+  // status, so that the input would meet another screen than the one it was given on.
+  bool GetypteGetalEerst();
   // Gives the focus to the control with which the screen of the status begins.
   void FocusFirstControl();
 
@@ -217,6 +233,17 @@ class Spel {
 
   // The captions that a status writes on the calculator and the pictures.
   void ZetOpschriften(Captions captions);
+
+  // The digit typed on the calculator; the number typed so far pressed, or forgotten.
+  void TypCijfer(char digit);
+  void NeemGetypteGetal();
+  void VergeetGetypteGetal();
+  void DigitTimerTick();
+  // The captions of the number buttons that can be pressed, empty for the others.
+  std::vector<std::string> GetalOpschriften() const;
+  // Whether a control is shown and enabled, as it must be to be pressed; and its press.
+  bool Drukbaar(std::string_view control) const;
+  void Druk(std::string_view control);
 
   // The edit Edit1..Edit4 that shows number i (from 0) of the exercise.
   static std::string OpgaveEdit(std::size_t i);

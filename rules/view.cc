@@ -24,6 +24,7 @@ void ControlView::Merge(const ControlView& other) {
   Take(value, other.value);
   Take(maximum, other.maximum);
   Take(lines, other.lines);
+  Take(down, other.down);
   Take(left, other.left);
 }
 
@@ -75,6 +76,10 @@ void Screen::SetLines(std::string_view control, std::vector<std::string> lines) 
 
 void Screen::Move(std::string_view control, int left) {
   Set(control, &ControlView::left, left);
+}
+
+void Screen::SetDown(std::string_view control, bool down) {
+  Set(control, &ControlView::down, down);
 }
 
 void Screen::Focus(std::string_view control) {
