@@ -131,7 +131,7 @@ void TRekitoSpelForm::GoedAntwoord(QObject* sender) {
   if (telt) {
     ++GoedAantal;
   }
-  ToonScore();
+  spel_.ToonScore();
   FoutButtonClick(sender);
   if (ToonBericht(kQuestion, telt ? kMsgAntwoordGoed : kMsgAntwoordGoedMetTip)) {
     DirectTonen = true;

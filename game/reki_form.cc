@@ -38,6 +38,7 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     ZetSpelStatus(status);
   };
+  spel_.venster.oplossingButtonClick = [this] { OplossingButtonClick(nullptr); };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -88,7 +89,6 @@ void TRekitoSpelForm::FormCreate() {
   DirectTonen = false;
   EersteNiveauKeuze = true;
 
-  ui_->TijdGauge->setMaximum(120);
   ui_->WachtGauge->setMaximum(kCombinationCount);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
@@ -102,6 +102,8 @@ void TRekitoSpelForm::FormCreate() {
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   LeesSet(0);
+  // What the rules set up for themselves, such as the length of an exercise on TijdGauge.
+  DrawRules();
 }
 
 void TRekitoSpelForm::StartIndeling() {

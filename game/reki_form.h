@@ -163,10 +163,6 @@ class TRekitoSpelForm : public QMainWindow {
   void FoutButtonClick(QObject* sender);
   void ToonStap(QObject* sender);
 
-  // --- Clock, score and pictures ----------------------------------------------------------------
-  void TimerStatusTimer(QObject* sender);
-  void TimerPlaatjesTimer();
-
   // --- Solutions --------------------------------------------------------------------------------
   void OplossingButtonClick(QObject* sender);
   void OplossingenListBoxClick();
@@ -246,11 +242,6 @@ class TRekitoSpelForm : public QMainWindow {
   void GoedAntwoord(QObject* sender);
   void FoutAntwoord(QObject* sender);
 
-  // The score as the pupil sees it, with the note that a hinted exercise did not count.
-  void ToonScore();
-  // Clock: the two minutes are over; the gauge set to a number of seconds.
-  void TijdVerstreken(QObject* sender);
-  void ZetTijd(int seconds);
   // Solutions: the listing that ends an exercise.
   void ToonOplossingen();
   // Teacher panel: the next level list.

@@ -45,12 +45,6 @@ void TRekitoSpelForm::TipButtonClick() {
   SetFittedWrappedText(ui_->TipLabel, text);
 }
 
-void TRekitoSpelForm::ToonScore() {
-  ui_->GoedAantalLabel->setText(QString::number(GoedAantal));
-  ui_->FoutAantalLabel->setText(QString::number(FoutAantal));
-  ui_->NietGeteldLabel->setVisible(TipGebruikt);
-}
-
 void TRekitoSpelForm::WisTip() {
   TipStand = 0;
   ui_->TipLabel->clear();

@@ -131,6 +131,7 @@ class Spel {
   // moved, and the page does without them.
   struct Interim {
     std::function<void(int)> zetSpelStatus;
+    std::function<void()> oplossingButtonClick;
   };
   Interim venster;
 
@@ -149,6 +150,22 @@ class Spel {
   // --- Playing and the hint (playing.cc) --------------------------------------------------------
 
   // --- Clock, score and pictures (clock.cc) -----------------------------------------------------
+
+  // An exercise lasts two minutes; TijdGauge counts its seconds.
+  static constexpr int kOpgaveSeconden = 120;
+
+  // One second more on TijdGauge; the last one ends the exercise.
+  void TimerStatusTimer();
+  // One corner of the pictures more, with a number of the set drawn at random.
+  void TimerPlaatjesTimer();
+  // TijdGauge at a number of seconds, kept inside the exercise's time.
+  void ZetTijd(int seconds);
+  // The seconds on TijdGauge.
+  int Tijd() const;
+  // The score as the pupil sees it, with the note that a hinted exercise did not count.
+  void ToonScore();
+  // The two minutes are over: the pupil is told, and the solutions follow.
+  void TijdVerstreken();
 
   // --- Solutions and the teacher panel (solutions.cc) -------------------------------------------
 
