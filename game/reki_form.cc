@@ -38,7 +38,10 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     ZetSpelStatus(status);
   };
-  spel_.venster.oplossingButtonClick = [this] { OplossingButtonClick(nullptr); };
+  spel_.venster.oplossingButtonClick = [this] {
+    DrawRules();
+    OplossingButtonClick(nullptr);
+  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -53,7 +56,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
-  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.

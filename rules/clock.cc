@@ -31,9 +31,7 @@ void Spel::TijdVerstreken() {
   scherm_.Enable("StatusTimer", false);
   Vraag(kNotice, kMsgTijdVerstreken, [this](bool) {
     ZetSpelStatus(kOplossingTonen);
-    if (venster.oplossingButtonClick) {
-      venster.oplossingButtonClick();
-    }
+    OplossingButtonClick();
   });
 }
 
