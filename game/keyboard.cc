@@ -123,14 +123,6 @@ void TRekitoSpelForm::WireKeyboard() {
     }
     previous = control;
   }
-  // Until the calculator's rules have moved, its buttons are the window's: the window says
-  // whether one can be pressed, and presses it.
-  spel_.venster.drukbaar = [this](std::string_view name) {
-    return Pressable(findChild<QWidget*>(Latin1(name)));
-  };
-  spel_.venster.druk = [this](std::string_view name) {
-    Press(findChild<QPushButton*>(Latin1(name)));
-  };
   // Keys typed while no control has the focus come to the window itself.
   installEventFilter(this);
   ui_->MainMenu1->installEventFilter(this);

@@ -34,14 +34,15 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   }
   // The parts of the window that the status machine still needs. A number edit is checked on
   // what the window shows, so what the rules changed before is drawn first.
-  spel_.venster.zetTijd = [this](int seconds) { ZetTijd(seconds); };
   spel_.venster.verlaatGetalEdit = [this] {
     DrawRules();
     VerlaatGetalEdit();
   };
-  spel_.venster.wisTip = [this] { WisTip(); };
-  spel_.venster.beginAntwoord = [this] { BeginAntwoord(); };
   spel_.venster.quotumTekst = [this] { return ui_->QuotumEdit->text().toStdString(); };
+  spel_.venster.oplossingButtonClick = [this] {
+    DrawRules();
+    OplossingButtonClick(nullptr);
+  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -56,7 +57,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
-  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.
@@ -92,7 +92,6 @@ void TRekitoSpelForm::FormCreate() {
   DirectTonen = false;
   EersteNiveauKeuze = true;
 
-  ui_->TijdGauge->setMaximum(120);
   ui_->WachtGauge->setMaximum(kCombinationCount);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
@@ -106,6 +105,8 @@ void TRekitoSpelForm::FormCreate() {
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   LeesSet(0);
+  // What the rules set up for themselves, such as the length of an exercise on TijdGauge.
+  DrawRules();
 }
 
 void TRekitoSpelForm::StartIndeling() {

@@ -113,9 +113,7 @@ void Spel::OpgaveKiezenClick() {
   ZetOpgave(ParseOpgaveTekst(Lijst(HuidigNiveau)[drawn]));
   TipGebruikt = false;
   ZetSpelStatus(kOpgaveMaken);
-  if (venster.zetTijd) {
-    venster.zetTijd(0);
-  }
+  ZetTijd(0);
 }
 
 // After a set has been computed or restored, the level drawn from is its easiest level with

@@ -192,23 +192,17 @@ void Spel::VergeetGetypteGetal() {
   }
 }
 
-bool Spel::Drukbaar(std::string_view control) const {
-  if (venster.drukbaar) {
-    return venster.drukbaar(control);
-  }
-  const ControlView& now = Scherm().Now(control);
-  return now.visible.value_or(true) && now.enabled.value_or(true);
+// A button of the calculator can be pressed while the calculator shows and the button is enabled;
+// the form disables them until an exercise enables them.
+bool Spel::Drukbaar(std::string_view knop) const {
+  return Scherm().Now("RekenPanel").visible.value_or(false) &&
+         Scherm().Now(knop).enabled.value_or(false);
 }
 
-void Spel::Druk(std::string_view control) {
-  if (!Drukbaar(control)) {
-    return;
+void Spel::Druk(std::string_view knop) {
+  if (Drukbaar(knop)) {
+    Act(Action::Press(std::string(knop)));
   }
-  if (presses_.find(control) == presses_.end() && venster.druk) {
-    venster.druk(control);
-    return;
-  }
-  Act(Action::Press(std::string(control)));
 }
 
 // Every screen starts on its first control, so that the keys work at once. A front end gives

@@ -42,6 +42,7 @@
 #include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/position_search.h"
 #include "rules/action.h"
 #include "rules/exercise_measures.h"
 #include "rules/random.h"
@@ -137,19 +138,11 @@ class Spel {
   // a part that the window keeps; the window lends it through these. Each goes once its part has
   // moved, and the page does without them.
   struct Interim {
-    // The clock gauge set to a number of seconds.
-    std::function<void(int)> zetTijd;
+    std::function<void()> oplossingButtonClick;
     // The number edit being typed in is checked as if it was left.
     std::function<void()> verlaatGetalEdit;
-    // The hint is cleared, and the answer begins afresh with an empty step 1.
-    std::function<void()> wisTip;
-    std::function<void()> beginAntwoord;
     // What the target edit shows.
     std::function<std::string()> quotumTekst;
-    // Whether a control is shown and enabled, and a press of it, for the calculator's buttons
-    // whose presses and states the window keeps.
-    std::function<bool(std::string_view)> drukbaar;
-    std::function<void(std::string_view)> druk;
   };
   Interim venster;
 
@@ -195,9 +188,45 @@ class Spel {
 
   // --- Playing and the hint (playing.cc) --------------------------------------------------------
 
+  // A press of number button G1..G4 (0..3), of result button R1..R3 (step 0..2), of an operation.
+  void GetalClick(std::size_t nummer);
+  void ResultaatClick(std::size_t step);
+  void OperatieClick(OpCode op);
+  // "Terug".
+  void FoutButtonClick();
+  // An empty step 1, as every answer starts.
+  void BeginAntwoord();
+  // The open step on its result button; a complete step is finished or judged.
+  void ToonStap();
+  void TipButtonClick();
+  // The hint goes with the step it was given for: cleared on "Terug", a finished step and every
+  // change of status.
+  void WisTip();
+  // Where the pupil stands: the free values and the open step.
+  Position HuidigePositie() const;
+
   // --- Clock, score and pictures (clock.cc) -----------------------------------------------------
 
+  // An exercise lasts two minutes; TijdGauge counts its seconds.
+  static constexpr int kOpgaveSeconden = 120;
+
+  // One second more on TijdGauge; the last one ends the exercise.
+  void TimerStatusTimer();
+  // One corner of the pictures more, with a number of the set drawn at random.
+  void TimerPlaatjesTimer();
+  // TijdGauge at a number of seconds, kept inside the exercise's time.
+  void ZetTijd(int seconds);
+  // The seconds on TijdGauge.
+  int Tijd() const;
+  // The score as the pupil sees it, with the note that a hinted exercise did not count.
+  void ToonScore();
+  // The two minutes are over: the pupil is told, and the solutions follow.
+  void TijdVerstreken();
+
   // --- Solutions and the teacher panel (solutions.cc) -------------------------------------------
+
+  // The pupil asks for the solutions of the exercise.
+  void OplossingButtonClick();
 
   // --- Keys and focus (keys.cc) -----------------------------------------------------------------
 
@@ -231,6 +260,15 @@ class Spel {
   void WireSolutions();
   void WireKeys();
 
+  // Playing: whether a button of the calculator can be pressed; one operand for the step under
+  // construction; the step finished or judged.
+  bool KnopActief(std::string_view knop) const;
+  void NeemOperand(std::string_view knop, Fraction value);
+  void RondStapAf(std::string_view knop);
+  void BeoordeelAntwoord();
+  void GoedAntwoord();
+  void FoutAntwoord();
+
   // The captions that a status writes on the calculator and the pictures.
   void ZetOpschriften(Captions captions);
 
@@ -241,9 +279,9 @@ class Spel {
   void DigitTimerTick();
   // The captions of the number buttons that can be pressed, empty for the others.
   std::vector<std::string> GetalOpschriften() const;
-  // Whether a control is shown and enabled, as it must be to be pressed; and its press.
-  bool Drukbaar(std::string_view control) const;
-  void Druk(std::string_view control);
+  // Whether a button of the calculator can be pressed, and its press.
+  bool Drukbaar(std::string_view knop) const;
+  void Druk(std::string_view knop);
 
   // The edit Edit1..Edit4 that shows number i (from 0) of the exercise.
   static std::string OpgaveEdit(std::size_t i);

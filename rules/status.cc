@@ -22,9 +22,7 @@ void Spel::ZetSpelStatus(int status) {
     venster.verlaatGetalEdit();
   }
   SpelStatus = status;
-  if (venster.wisTip) {
-    venster.wisTip();
-  }
+  WisTip();
   if (!screen) {
     // A programming fault, not the player's: said plainly, and the screen stays as it was.
     Vraag("SpelStatus : Onjuiste Invoer: " + IntToStr(status));
@@ -72,9 +70,7 @@ void Spel::ZetOpschriften(Captions captions) {
       // The answer is as empty as the calculator now shows it. Closing the teacher panel comes
       // here too: the panel may have put another exercise on the buttons, so the steps made
       // before it opened are not kept.
-      if (venster.beginAntwoord) {
-        venster.beginAntwoord();
-      }
+      BeginAntwoord();
       const bool playing = captions == Captions::kExercise;
       for (std::size_t i = 0; i < Opgave.size(); ++i) {
         Scherm().SetText(kNumberButtons[i], playing ? Opgave[i] : std::string());

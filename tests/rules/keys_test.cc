@@ -43,19 +43,11 @@ TEST(TypedNumberTest, DigitsPressTheirButtonOrWaitForASecondDigit) {
   }
 }
 
-// A game in an exercise whose presses of the calculator are recorded: the keys' rules say which
-// control a key presses, whoever then handles the press.
+// A game in an exercise, played with keys.
 class KeysRulesTest : public ::testing::Test {
  protected:
   void Start(const std::string& entry) {
     spel_.Lijst(1) = {entry};
-    spel_.venster.druk = [this](std::string_view control) {
-      pressed_.emplace_back(control);
-      // A number button can be pressed once.
-      if (control.size() == 2 && control[0] == 'G') {
-        spel_.Scherm().Enable(control, false);
-      }
-    };
     spel_.ZetSpelStatus(kNiveauKiezen);
     spel_.Act(Action::Press("OpgaveSelectButton"));
     ASSERT_EQ(spel_.SpelStatus, kOpgaveMaken);
@@ -72,65 +64,72 @@ class KeysRulesTest : public ::testing::Test {
       spel_.Act(Action::Tick("DigitTimer"));
     }
   }
+  std::string Step(const char* result) { return spel_.Scherm().Now(result).text.value_or(""); }
+  bool Down(const char* button) { return spel_.Scherm().Now(button).down.value_or(false); }
   bool Waiting() { return spel_.Scherm().Now("DigitTimer").enabled == true; }
 
   Spel spel_;
-  std::vector<std::string> pressed_;
 };
 
 TEST_F(KeysRulesTest, CalculatorKeysPressTheirButtons) {
   struct Case {
     const char* keys;
-    std::vector<std::string> pressed;
+    const char* step;
   };
   const Case cases[] = {
-      {"9:3", {"G4", "DeelButton", "G1"}},
-      {"8/6", {"G3", "DeelButton", "G2"}},
-      {"6x8", {"G2", "MaalButton", "G3"}},
-      {"6*8", {"G2", "MaalButton", "G3"}},
-      {"9+3-", {"G4", "PlusButton", "G1", "MinButton"}},
-      {"?", {"TipButton"}},
-      {"=", {}},   // no intermediate result yet
-      {"5q", {}},  // no 5 on the buttons, no key q
+      {"9:3", "9 : 3 = 3"},
+      {"8/6", "8 : 6 = 4/3"},
+      {"6x8", "6 x 8 = 48"},
+      {"6*8", "6 x 8 = 48"},
+      {"9-3", "9 - 3 = 6"},
+      {"3+", "3 + "},
+      {"5q", ""},  // no 5 on the buttons, no key q
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Start(" 3 :  6 :  8 :  9");
-    pressed_.clear();
     Type(c.keys);
-    EXPECT_EQ(pressed_, c.pressed);
+    EXPECT_EQ(Step("R1"), c.step);
   }
+  // "=" takes the first intermediate result that is still free; "?" and F2 ask the hint.
   Start(" 3 :  6 :  8 :  9");
-  pressed_.clear();
-  EXPECT_TRUE(spel_.Toets("F2"));
-  spel_.Scherm().Enable("R1", true);  // a finished first step
   EXPECT_TRUE(spel_.Toets("="));
+  EXPECT_EQ(Step("R2"), "") << "no result to take yet";
+  Type("9-3=");
+  EXPECT_EQ(Step("R2"), "6 ");
+  EXPECT_TRUE(spel_.Toets("F2"));
+  EXPECT_TRUE(spel_.TipGebruikt);
   EXPECT_FALSE(spel_.Toets("Enter"));
-  EXPECT_EQ(pressed_, (std::vector<std::string>{"TipButton", "R1"}));
 }
 
 // Backspace presses "Terug" wherever it can be pressed: during an exercise and after its
-// solutions; elsewhere the keys of the calculator are no keys of the game.
+// solutions; elsewhere the calculator's keys are no keys of the game.
 TEST_F(KeysRulesTest, KeysActOnlyWhereTheirButtonCanBePressed) {
   Start(" 3 :  6 :  8 :  9");
-  const struct {
-    int status;
-    bool backTaken;
-    bool digitTaken;
-  } cases[] = {{kOpgaveMaken, true, true},
-               {kOplossingTonen, true, false},
-               {kNiveauKiezen, false, false},
-               {kInvoeren, false, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.status);
-    spel_.ZetSpelStatus(c.status);
-    pressed_.clear();
-    EXPECT_EQ(spel_.Toets("Backspace"), c.backTaken);
-    EXPECT_EQ(spel_.Toets("3"), c.digitTaken);
-    EXPECT_EQ(pressed_.size(), static_cast<std::size_t>(c.backTaken) + (c.digitTaken ? 1 : 0));
+  Type("3+");
+  EXPECT_TRUE(spel_.Toets("Backspace"));
+  EXPECT_EQ(Step("R1"), "") << "the answer starts afresh";
+  EXPECT_EQ(spel_.SpelStatus, kOpgaveMaken);
+
+  spel_.ZetSpelStatus(kOplossingTonen);
+  EXPECT_FALSE(spel_.Toets("3"));
+  EXPECT_TRUE(spel_.Toets("Backspace"));
+  EXPECT_EQ(spel_.SpelStatus, kNiveauKiezen) << "after the solutions, back to the levels";
+
+  for (const int status : {kNiveauKiezen, kInvoeren, kDocentModus}) {
+    SCOPED_TRACE(status);
+    spel_.ZetSpelStatus(status);
+    EXPECT_FALSE(spel_.Toets("Backspace"));
+    EXPECT_FALSE(spel_.Toets("3"));
   }
+  // The teacher panel hides the calculator of an exercise: its keys do nothing there.
+  Start(" 3 :  6 :  8 :  9");
+  spel_.ZetSpelStatus(kDocentModus);
+  EXPECT_FALSE(spel_.Toets("Backspace"));
+  EXPECT_EQ(spel_.SpelStatus, kDocentModus);
+
   // Under a message no key reaches the game.
-  spel_.ZetSpelStatus(kOpgaveMaken);
+  Start(" 3 :  6 :  8 :  9");
   spel_.Vraag(kQuestion, kMsgAntwoordFout);
   EXPECT_FALSE(spel_.Toets("Backspace"));
   EXPECT_FALSE(spel_.Toets("3"));
@@ -138,48 +137,47 @@ TEST_F(KeysRulesTest, KeysActOnlyWhereTheirButtonCanBePressed) {
 
 TEST_F(KeysRulesTest, ADigitThatBeginsALongerNumberWaitsForTheNextDigitOrThePause) {
   Start(" 1 :  5 :  7 : 12");
-  pressed_.clear();
   Type("1");
-  EXPECT_TRUE(pressed_.empty());
-  EXPECT_EQ(spel_.Scherm().Now("G1").down, true) << "the button that the digit fits shows pressed";
+  EXPECT_EQ(Step("R1"), "");
+  EXPECT_TRUE(Down("G1")) << "the button that the digit fits shows pressed";
   EXPECT_TRUE(Waiting());
   Tick(kDigitWaitTicks - 1);
-  EXPECT_TRUE(pressed_.empty());
+  EXPECT_EQ(Step("R1"), "");
   Tick(1);
-  EXPECT_EQ(pressed_, std::vector<std::string>{"G1"});
-  EXPECT_EQ(spel_.Scherm().Now("G1").down, false);
+  EXPECT_EQ(Step("R1"), "1 ");
+  EXPECT_FALSE(Down("G1"));
   EXPECT_FALSE(Waiting());
 
-  // With the 1 used, "1" can only begin 12; "15" is the 1 (none left) and the 5.
-  pressed_.clear();
-  Type("12");
-  Type("5");
-  EXPECT_EQ(pressed_, (std::vector<std::string>{"G4", "G2"}));
-  EXPECT_FALSE(spel_.Scherm().Now("G4").down.value_or(false));
+  // With the 1 used, "1" can only begin 12: "15" is the 5 alone.
+  Type("15");
+  EXPECT_EQ(Step("R1"), "1 5");
+  spel_.Toets("Backspace");
+  Type("12+7");
+  EXPECT_EQ(Step("R1"), "12 + 7 = 19");
 }
 
-TEST_F(KeysRulesTest, ADigitThatWaitsIsTakenFirstAndDroppedByAStatusChange) {
+TEST_F(KeysRulesTest, ADigitThatWaitsIsTakenFirstAndDroppedByAStatusChangeOrAMessage) {
   struct Case {
     const char* name;
     std::function<void(Spel&)> then;
-    std::vector<std::string> pressed;
+    const char* step;
   };
   const Case cases[] = {
-      {"another digit that fits no number", [](Spel& spel) { spel.Toets("7"); }, {"G1", "G3"}},
-      {"an operation", [](Spel& spel) { spel.Toets("+"); }, {"G1", "PlusButton"}},
-      {"a press", [](Spel& spel) { spel.Act(Action::Press("TipButton")); }, {"G1"}},
-      {"a status change", [](Spel& spel) { spel.ZetSpelStatus(kNiveauKiezen); }, {}},
-      {"a message", [](Spel& spel) { spel.Vraag(kNotice, kMsgTijdVerstreken); }, {}},
+      {"another digit that fits no number", [](Spel& spel) { spel.Toets("7"); }, "1 7"},
+      {"an operation", [](Spel& spel) { spel.Toets("+"); }, "1 + "},
+      {"a press", [](Spel& spel) { spel.Act(Action::Press("MinButton")); }, "1 - "},
+      {"a status change", [](Spel& spel) { spel.ZetSpelStatus(kOpgaveMaken); }, ""},
+      {"a message", [](Spel& spel) { spel.Vraag(kNotice, kMsgTijdVerstreken); }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start(" 1 :  5 :  7 : 12");
-    pressed_.clear();
     Type("1");
     c.then(spel_);
     Tick(kDigitWaitTicks);
-    EXPECT_EQ(pressed_, c.pressed);
-    EXPECT_FALSE(spel_.Scherm().Now("G1").down.value_or(false));
+    EXPECT_EQ(Step("R1"), c.step);
+    EXPECT_FALSE(Down("G1"));
+    spel_.Act(Action::Answer(true));
   }
 }
 

@@ -166,7 +166,11 @@ TEST_F(StatusRulesTest, AValueThatIsNoStatusAsksThePlainMessageAndChangesNothing
     EXPECT_EQ(spel_.SpelStatus, value);
     ASSERT_TRUE(spel_.OpenQuestion());
     EXPECT_EQ(spel_.OpenQuestion()->text, "SpelStatus : Onjuiste Invoer: " + std::to_string(value));
-    EXPECT_TRUE(spel_.Scherm().TakeChanges().empty());
+    // The hint goes with every change of status; nothing else changes.
+    for (const auto& [control, view] : spel_.Scherm().TakeChanges()) {
+      EXPECT_EQ(control, "TipLabel");
+      EXPECT_EQ(view.text, "");
+    }
     EXPECT_FALSE(spel_.Scherm().TakeFocus());
 
     spel_.Act(Action::Press("OpgaveSelectButton"));
