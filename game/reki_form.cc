@@ -32,6 +32,16 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   for (QAbstractButton* button : levelButtons) {
     ui_->RadioGroup1Buttons->setId(button, button->objectName().back().digitValue());
   }
+  // A rule that ends in a status change draws what it changed first, then the window arranges
+  // itself for the status.
+  spel_.venster.zetSpelStatus = [this](int status) {
+    DrawRules();
+    ZetSpelStatus(status);
+  };
+  spel_.venster.oplossingButtonClick = [this] {
+    DrawRules();
+    OplossingButtonClick(nullptr);
+  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -46,7 +56,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
-  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.
@@ -82,7 +91,6 @@ void TRekitoSpelForm::FormCreate() {
   DirectTonen = false;
   EersteNiveauKeuze = true;
 
-  ui_->TijdGauge->setMaximum(120);
   ui_->WachtGauge->setMaximum(kCombinationCount);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
@@ -96,6 +104,8 @@ void TRekitoSpelForm::FormCreate() {
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   LeesSet(0);
+  // What the rules set up for themselves, such as the length of an exercise on TijdGauge.
+  DrawRules();
 }
 
 void TRekitoSpelForm::StartIndeling() {
@@ -146,13 +156,6 @@ void TRekitoSpelForm::CreateNumberEdits() {
     edit->show();
     GetalEdit[i - 1] = edit;
   }
-}
-
-std::vector<std::string>& TRekitoSpelForm::Lijst(int level) {
-  if (level < 1 || level > kLevelCount) {
-    throw RangeCheckError();
-  }
-  return NiveauLijst[level - 1];
 }
 
 bool TRekitoSpelForm::eventFilter(QObject* watched, QEvent* event) {

@@ -83,7 +83,7 @@ class RandomAnswerer : public QObject {
     }
     // The end of the program is not a state to soak: "Einde" is always answered "Nee".
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("MessageLabel"));
-    if (label != nullptr && label->text() == MessageText(kMsgVerlaten, false)) {
+    if (label != nullptr && label->text() == MessageQText(kMsgVerlaten, false)) {
       buttons = {dialog->findChild<QAbstractButton*>(QStringLiteral("NeeButton"))};
     }
     if (buttons.isEmpty()) {
@@ -539,9 +539,9 @@ class SoakTest : public testing::GameTest {
         const int ticks = Draw(4) == 0 ? 60 + Draw(70) : 1 + Draw(5);
         for (int i = 0; i < ticks; ++i) {
           if (Form().StatusTimer->Enabled())
-            Form().TimerStatusTimer(Form().StatusTimer);
+            emit Form().StatusTimer->Tick();
           if (Form().PlaatjesTimer->Enabled())
-            Form().TimerPlaatjesTimer();
+            emit Form().PlaatjesTimer->Tick();
         }
         return QStringLiteral("%1 ticks").arg(ticks);
       }

@@ -19,7 +19,7 @@ using testing::DialogStep;
 
 class TipTest : public testing::PlayTest {
  protected:
-  static QString Message(int nr) { return MessageText(nr, false); }
+  static QString Message(int nr) { return MessageQText(nr, false); }
   QLabel* TipLabel() { return Control<QLabel>("TipLabel"); }
   QString Tip() { return TipLabel()->text(); }
   bool NotCountedShown() { return Control<QLabel>("NietGeteldLabel")->isVisibleTo(&Form()); }
@@ -75,7 +75,8 @@ TEST_F(TipTest, OnlyDuringAnExercise) {
   EXPECT_EQ(Form().SpelStatus, kOplossingTonen);
   EXPECT_FALSE(Button("TipButton")->isEnabled());
   EXPECT_EQ(Tip(), "");
-  Form().TipButtonClick();  // as a stray key would
+  Form().Rules().TipButtonClick();  // as a stray key would
+  Form().DrawRules();
   EXPECT_EQ(Tip(), "");
 }
 
