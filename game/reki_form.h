@@ -152,9 +152,8 @@ class TRekitoSpelForm : public QMainWindow {
   void QuotumEditClick();
 
   // --- Choosing an exercise ---------------------------------------------------------------------
-  void NiveauClick(QObject* sender);
+  // The rules' handler for the level chosen in RadioGroup1, drawn at once.
   void RadioGroup1Click();
-  void OpgaveKiezenClick();
 
   // --- Solutions --------------------------------------------------------------------------------
   void OplossingButtonClick(QObject* sender);
@@ -204,18 +203,11 @@ class TRekitoSpelForm : public QMainWindow {
   template <class Handler>
   void OnSelect(QListWidget* list, Handler handler);
 
-  // Choosing: the positions in the level's list of the exercises that can be drawn (with
-  // "Alleen hele getallen" only those with a whole-number way).
-  std::vector<int> Trekbaar(int level);
-  bool HeeftTrekbareOpgaven(int level) { return !Trekbaar(level).empty(); }
-  // Choosing: the notice that the level has no exercises, in place of NiveauPanel's buttons.
-  void ToonGeenOpgaven();
-  // The easiest level with exercises becomes the level drawn from and shown; false when none of
-  // the playable levels has one.
+  // Choosing: the rules' choice of the easiest level and the exercise that they hold, drawn at
+  // once for the parts of the window that read them from the controls.
   bool KiesMakkelijksteNiveau();
-  // The exercise lives in Edit1..Edit4, one number each.
   void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
-  std::array<std::int32_t, 4> LeesOpgave() const;
+  std::array<std::int32_t, 4> LeesOpgave() const { return spel_.LeesOpgave(); }
 
   // Solutions: the listing that ends an exercise.
   void ToonOplossingen();

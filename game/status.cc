@@ -135,8 +135,9 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
     ui_->InfoPanel->setVisible(EersteNiveauKeuze);
     ui_->GoedFoutPanel->setVisible(!EersteNiveauKeuze);
     EersteNiveauKeuze = false;
-    if (!HeeftTrekbareOpgaven(ui_->RadioGroup1Buttons->checkedId() + 1)) {
-      ToonGeenOpgaven();
+    if (!spel_.HeeftTrekbareOpgaven(spel_.NiveauKeuze + 1)) {
+      spel_.ToonGeenOpgaven();
+      DrawRules();
     }
   }
   FocusFirstControl();

@@ -150,6 +150,31 @@ class Spel {
 
   // --- Choosing an exercise (choosing.cc) -------------------------------------------------------
 
+  // The item chosen in RadioGroup1, from 0: the level shown, whose check mark the menu follows.
+  int NiveauKeuze = 0;
+  // The exercise being played or looked at, as Edit1..Edit4 show it: one number each.
+  std::array<std::string, 4> Opgave{};
+
+  // A press of the menu "Niveau" (Tag 20) or of one of its level items (Tag 1..5).
+  void NiveauClick(int tag);
+  // Chooses item index of RadioGroup1, as a click on it does; the item chosen already changes
+  // nothing.
+  void KiesNiveauItem(int index);
+  void RadioGroup1Click();
+  void OpgaveKiezenClick();
+  // The positions in the level's list of the exercises that can be drawn (with "Alleen hele
+  // getallen" only those with a whole-number way).
+  std::vector<int> Trekbaar(int level);
+  bool HeeftTrekbareOpgaven(int level);
+  // The notice that the level has no exercises, in place of NiveauPanel's buttons.
+  void ToonGeenOpgaven();
+  // The easiest level with exercises becomes the level drawn from and shown; false when none of
+  // the playable levels has one.
+  bool KiesMakkelijksteNiveau();
+  void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
+  // Throws ConvertError for an edit that holds no number.
+  std::array<std::int32_t, 4> LeesOpgave() const;
+
   // --- Playing and the hint (playing.cc) --------------------------------------------------------
 
   // A press of number button G1..G4 (0..3), of result button R1..R3 (step 0..2), of an operation.
@@ -207,6 +232,9 @@ class Spel {
   void WireClock();
   void WireSolutions();
   void WireKeys();
+
+  // The edit Edit1..Edit4 that shows number i (from 0) of the exercise.
+  static std::string OpgaveEdit(std::size_t i);
 
   // Playing: whether a button of the calculator can be pressed; one operand for the step under
   // construction; the step finished or judged.
