@@ -38,10 +38,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     ZetSpelStatus(status);
   };
-  spel_.venster.oplossingButtonClick = [this] {
-    DrawRules();
-    OplossingButtonClick(nullptr);
-  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -55,7 +51,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WirePlaying();
   WireClock();
   WireSolutions();
-  WireTeacher();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.

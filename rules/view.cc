@@ -31,6 +31,7 @@ void ControlView::Merge(const ControlView& other) {
   Take(value, other.value);
   Take(maximum, other.maximum);
   Take(lines, other.lines);
+  Take(tips, other.tips);
 }
 
 void ControlView::Forget(const ControlView& other) {
@@ -41,6 +42,7 @@ void ControlView::Forget(const ControlView& other) {
   Drop(value, other.value);
   Drop(maximum, other.maximum);
   Drop(lines, other.lines);
+  Drop(tips, other.tips);
 }
 
 ControlView& Screen::Change(std::string_view control) {
@@ -95,6 +97,10 @@ void Screen::Note(std::string_view control, const ControlView& drawn) {
   if (auto it = std::find_if(changes_.begin(), changes_.end(), same); it != changes_.end()) {
     it->second.Forget(drawn);
   }
+}
+
+void Screen::SetTips(std::string_view control, std::vector<std::string> tips) {
+  Set(control, &ControlView::tips, std::move(tips));
 }
 
 void Screen::Focus(std::string_view control) {

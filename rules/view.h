@@ -32,6 +32,8 @@ struct ControlView {
   std::optional<int> maximum;
   // The lines of a list or the rows of a grid, each row's cells separated by '\t'.
   std::optional<std::vector<std::string>> lines;
+  // The tool tip of each line of a list.
+  std::optional<std::vector<std::string>> tips;
 
   // Sets every property that other holds.
   void Merge(const ControlView& other);
@@ -48,6 +50,7 @@ class Screen {
   void SetValue(std::string_view control, int value);
   void SetMaximum(std::string_view control, int maximum);
   void SetLines(std::string_view control, std::vector<std::string> lines);
+  void SetTips(std::string_view control, std::vector<std::string> tips);
   // The control that gets the keyboard focus once the changes are drawn.
   void Focus(std::string_view control);
   // What a front end drew by itself, for a part of the rules that it still keeps: Now shows it,

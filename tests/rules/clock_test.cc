@@ -17,7 +17,8 @@ class ClockRulesTest : public ::testing::Test {
  protected:
   ClockRulesTest() {
     spel_.venster.zetSpelStatus = [this](int status) { statuses_.push_back(status); };
-    spel_.venster.oplossingButtonClick = [this] { ++solutionsAsked_; };
+    spel_.ZetOpgave({1, 2, 3, 4});
+    spel_.Scherm().Enable("StatusTimer", true);
   }
 
   void Tick(int times = 1) {
@@ -30,7 +31,6 @@ class ClockRulesTest : public ::testing::Test {
 
   Spel spel_;
   std::vector<int> statuses_;
-  int solutionsAsked_ = 0;
 };
 
 TEST_F(ClockRulesTest, TheGaugeEndsAtTheExercisesTimeAndKeepsInsideIt) {
@@ -43,6 +43,14 @@ TEST_F(ClockRulesTest, TheGaugeEndsAtTheExercisesTimeAndKeepsInsideIt) {
     spel_.ZetTijd(c.seconds);
     EXPECT_EQ(Now("TijdGauge").value, c.shown) << c.seconds;
   }
+}
+
+TEST_F(ClockRulesTest, AStoppedClockDoesNotCount) {
+  spel_.ZetTijd(30);
+  spel_.Scherm().Enable("StatusTimer", false);
+  Tick(200);
+  EXPECT_EQ(Gauge(), 30);
+  EXPECT_FALSE(spel_.OpenQuestion());
 }
 
 TEST_F(ClockRulesTest, The120thTickTellsThePupilAndThenShowsTheSolutions) {
@@ -60,8 +68,10 @@ TEST_F(ClockRulesTest, The120thTickTellsThePupilAndThenShowsTheSolutions) {
   EXPECT_TRUE(statuses_.empty()) << "nothing moves on before the notice is closed";
 
   spel_.Act(Action::Answer(true));
-  EXPECT_EQ(statuses_, std::vector<int>{kOplossingTonen});
-  EXPECT_EQ(solutionsAsked_, 1);
+  EXPECT_EQ(statuses_, (std::vector<int>{kOplossingTonen, kOplossingTonen}));
+  EXPECT_EQ(Now("OplossingenListBox").lines->size(), 4u) << "1 2 3 4 has four solutions";
+  EXPECT_EQ(spel_.FoutAantal, 1);
+  EXPECT_FALSE(spel_.DirectTonen);
 }
 
 // The time cannot run out under a question: the clock holds at 119 until it is answered, and the
