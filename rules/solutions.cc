@@ -56,9 +56,9 @@ void Spel::ToonOplossingen() {
   SolveAndShow(numbers[0], numbers[1], numbers[2], numbers[3], true);
 }
 
-// Solves the numbers in Edit1..Edit4 without touching the game: no status, score or clock. The
-// teacher types them, so an edit may hold no number at all: the notice for a forgotten number
-// says so in words, where the error of the conversion would not.
+// Solves the numbers in Edit1..Edit4 without touching the game: no status, score or clock. Before
+// any exercise the edits hold no number at all: the notice for a forgotten number says so in
+// words, where the error of the conversion would not.
 void Spel::RekenButtonClick() {
   std::array<std::int32_t, 4> numbers{};
   try {

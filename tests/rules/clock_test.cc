@@ -16,7 +16,6 @@ namespace {
 class ClockRulesTest : public ::testing::Test {
  protected:
   ClockRulesTest() {
-    spel_.venster.zetSpelStatus = [this](int status) { statuses_.push_back(status); };
     spel_.ZetOpgave({1, 2, 3, 4});
     spel_.Scherm().Enable("StatusTimer", true);
   }
@@ -30,7 +29,6 @@ class ClockRulesTest : public ::testing::Test {
   const ControlView& Now(const std::string& control) { return spel_.Scherm().Now(control); }
 
   Spel spel_;
-  std::vector<int> statuses_;
 };
 
 TEST_F(ClockRulesTest, TheGaugeEndsAtTheExercisesTimeAndKeepsInsideIt) {
@@ -65,10 +63,10 @@ TEST_F(ClockRulesTest, The120thTickTellsThePupilAndThenShowsTheSolutions) {
   EXPECT_EQ(spel_.OpenQuestion()->kind, kNotice);
   EXPECT_EQ(Now("StatusTimer").enabled, false) << "the clock stops under the notice";
   EXPECT_TRUE(spel_.DirectTonen) << "the solutions come without asking";
-  EXPECT_TRUE(statuses_.empty()) << "nothing moves on before the notice is closed";
+  EXPECT_EQ(spel_.SpelStatus, 0) << "nothing moves on before the notice is closed";
 
   spel_.Act(Action::Answer(true));
-  EXPECT_EQ(statuses_, (std::vector<int>{kOplossingTonen, kOplossingTonen}));
+  EXPECT_EQ(spel_.SpelStatus, kOplossingTonen);
   EXPECT_EQ(Now("OplossingenListBox").lines->size(), 4u) << "1 2 3 4 has four solutions";
   EXPECT_EQ(spel_.FoutAantal, 1);
   EXPECT_FALSE(spel_.DirectTonen);

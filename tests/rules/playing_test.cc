@@ -14,23 +14,12 @@
 namespace reki {
 namespace {
 
-// A game on the rules alone, with the part of the status machine that the calculator needs: an
-// exercise puts its numbers on G1..G4 and empties the steps.
+// A game on the rules alone: an exercise puts its numbers on G1..G4 and empties the steps.
 class Game {
  public:
-  Game() {
-    spel.venster.zetSpelStatus = [this](int status) {
-      spel.SpelStatus = status;
-      if (status == kOpgaveMaken) {
-        ShowCalculator();
-      }
-    };
-  }
-
-  void StartExercise(std::array<int, 4> numbers, int target = 24) {
-    numbers_ = numbers;
-    spel.Quotum = target;
+  void StartExercise(std::array<std::int32_t, 4> numbers, int target = 24) {
     spel.ZetOpgave(numbers);
+    spel.Quotum = target;
     spel.TipGebruikt = false;
     spel.ZetTijd(0);
     spel.ZetSpelStatus(kOpgaveMaken);
@@ -50,30 +39,11 @@ class Game {
   int Asked() const { return spel.OpenQuestion() ? spel.OpenQuestion()->nr : -1; }
 
   Spel spel;
-
- private:
-  void ShowCalculator() {
-    spel.BeginAntwoord();
-    Screen& screen = spel.Scherm();
-    for (int i = 0; i < 4; ++i) {
-      const std::string number = "G" + std::to_string(i + 1);
-      screen.SetText(number, std::to_string(numbers_[static_cast<std::size_t>(i)]));
-      screen.Enable(number, true);
-    }
-    for (const char* result : {"R1", "R2", "R3"}) {
-      screen.SetText(result, "");
-      screen.Enable(result, false);
-    }
-    screen.Enable("StatusTimer", true);
-    screen.Enable("OplossingButton", true);
-  }
-
-  std::array<int, 4> numbers_{};
 };
 
 class PlayingRulesTest : public ::testing::Test {
  protected:
-  void StartExercise(std::array<int, 4> numbers, int target = 24) {
+  void StartExercise(std::array<std::int32_t, 4> numbers, int target = 24) {
     game_.StartExercise(numbers, target);
   }
   void Press(std::initializer_list<const char*> controls) { game_.Press(controls); }
@@ -203,6 +173,7 @@ TEST_F(PlayingRulesTest, TheThirdStepIsJudgedAndTheAnswerLeadsOn) {
     }
   }
 }
+
 TEST_F(PlayingRulesTest, ARightAnswerStopsTheClockAndEmptiesTheCalculatorUnderTheQuestion) {
   StartExercise({1, 2, 3, 4});
   for (const char* press : kRight) {

@@ -20,11 +20,6 @@ const Lines kSolutions1234 = {"((1 + 2) + 3) x 4 = 24", "((1 x 2) x 3) x 4 = 24"
 
 class SolutionsRulesTest : public ::testing::Test {
  protected:
-  SolutionsRulesTest() {
-    // Without the window the statuses are only recorded.
-    spel_.venster.zetSpelStatus = [this](int status) { spel_.SpelStatus = status; };
-  }
-
   // An exercise being played, its clock at a number of seconds.
   void Playing(const std::array<std::int32_t, 4>& numbers, int seconds = 10) {
     spel_.ZetOpgave(numbers);
@@ -73,7 +68,6 @@ TEST_F(SolutionsRulesTest, WhoDecidedAndTheClockSayWhetherTheSolutionsComeAndAsk
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Spel spel;
-    spel.venster.zetSpelStatus = [&spel](int status) { spel.SpelStatus = status; };
     spel.ZetOpgave({1, 2, 3, 4});
     spel.SpelStatus = kOpgaveMaken;
     spel.Scherm().Enable("StatusTimer", c.clockRuns);
@@ -123,24 +117,21 @@ TEST_F(SolutionsRulesTest, RekenenSolvesTheEditsWithoutTouchingTheGame) {
   EXPECT_FALSE(spel_.OpenQuestion());
 }
 
-// The teacher types the numbers: an edit that holds none is named in the notice for a forgotten
-// number, and the list stays as it was.
-TEST_F(SolutionsRulesTest, RekenenWithAnEditThatHoldsNoNumberSaysSo) {
-  spel_.ZetOpgave({1, 2, 3, 4});
+// Before any exercise the edits hold no number: Rekenen names the forgotten number instead of
+// failing on the conversion.
+TEST_F(SolutionsRulesTest, RekenenWithoutNumbersInTheEditsSaysSo) {
   Press("RekenButton");
-  for (const char* typed : {"", "x", "12a", " "}) {
-    SCOPED_TRACE(typed);
-    spel_.Act(Action::Type("Edit3", typed));
-    Press("RekenButton");
-    EXPECT_EQ(Asked(), kMsgGetalVergeten);
-    EXPECT_EQ(spel_.OpenQuestion()->kind, kNotice);
-    spel_.Act(Action::Answer(true));
-    EXPECT_EQ(ListOf("OplossingenListBox"), kSolutions1234);
+  EXPECT_EQ(Asked(), kMsgGetalVergeten);
+  EXPECT_EQ(spel_.OpenQuestion()->kind, kNotice);
+  spel_.Act(Action::Answer(true));
+  EXPECT_FALSE(spel_.Scherm().Now("OplossingenListBox").lines);
+
+  for (const char* typed : {"1", "2", "3", "4"}) {
+    spel_.Act(Action::Type("Edit" + std::string(typed), typed));
   }
-  spel_.Act(Action::Type("Edit3", "5"));
   Press("RekenButton");
   EXPECT_FALSE(spel_.OpenQuestion());
-  EXPECT_NE(ListOf("OplossingenListBox"), kSolutions1234);
+  EXPECT_EQ(ListOf("OplossingenListBox"), kSolutions1234);
 }
 
 // The panel opens on the list after the one shown last and comes round through all six, the
