@@ -146,7 +146,7 @@ void TRekitoSpelForm::WireKeyboard() {
 // shares its letter with a button that is shown ("Andere getallen" beside the levels), the toolkit
 // finds the key ambiguous and presses nothing: the button is pressed.
 bool TRekitoSpelForm::AccessKeyEvent(QObject* watched, QShortcutEvent* event) {
-  const QKeySequence key = event->key();
+  const QKeySequence& key = event->key();
   const QList<QAction*> items = ui_->MainMenu1->actions();
   const bool menuItemShown = std::any_of(items.begin(), items.end(), [&key](const QAction* item) {
     return item->isVisible() && item->isEnabled() && QKeySequence::mnemonic(item->text()) == key;
