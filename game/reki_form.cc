@@ -148,7 +148,7 @@ void TRekitoSpelForm::CreateNumberEdits() {
     // The height that the font needs may be more than 15 pixels.
     const int height = std::max(15, edit->minimumSizeHint().height());
     edit->setGeometry(8 + 33 * ((i - 1) % 5), 28 + 33 * ((i - 1) / 5), 25, height);
-    edit->installEventFilter(this);
+    WireNumberEdit(edit, i);
     edit->show();
     GetalEdit[i - 1] = edit;
   }

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,10 +147,8 @@ class TRekitoSpelForm : public QMainWindow {
   void AndereGetallenButtonClick();
 
   // --- Number entry -----------------------------------------------------------------------------
-  void GetallenChange(QObject* sender);
-  void GetalEditClick(QObject* sender);
-  void QuotumEditChange();
-  void QuotumEditClick();
+  // The ten number edits are made with the window; each is wired as it is made.
+  void WireNumberEdit(QLineEdit* edit, int i);
 
   // --- Choosing an exercise ---------------------------------------------------------------------
   void NiveauClick(QObject* sender);
@@ -257,8 +256,6 @@ class TRekitoSpelForm : public QMainWindow {
   void ToonVolgendeDocentSet();
 
   void CreateNumberEdits();
-  // The target edit shows a whole number in 1..999.
-  bool TargetEditShowsTarget() const;
   void SetUpGrid();
   void SetClientSize(int width, int height);
   // Makes the window active again after a dialog over it has closed.
@@ -268,6 +265,10 @@ class TRekitoSpelForm : public QMainWindow {
   bool NumberEntryEvent(QObject* watched, QEvent* event);
   // The number edit being typed in is checked as if it was left.
   void VerlaatGetalEdit();
+  void LeaveNumberEdit(QLineEdit* edit);
+  // An entry edit's typed text goes to the rules unless it is the text that known gives.
+  void WireEntryEdit(QLineEdit* edit, std::function<std::string()> known);
+  void PassOnEntry(const Action& action);
   // The second press of the gesture that asked for the computing, delivered by eventFilter: true
   // when it is to be dropped.
   bool SecondPressOfComputing(QObject* watched, QEvent* event);

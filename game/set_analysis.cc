@@ -36,15 +36,16 @@ void TRekitoSpelForm::WireSetAnalysis() {
 void TRekitoSpelForm::BerekenButtonClick() {
   if (SortNumbers(Getallen)) {
     for (int i = 0; i < kNumberCount; ++i) {
-      GetalEdit[i]->setText(QString::number(Getallen[i]));
+      spel_.ZetGetalTekst(i + 1, IntToStr(Getallen[i]));
     }
+    DrawRules();
   }
   // The target must be what the edit shows: an empty edit, or one that shows a number that is
   // not a target (0, a negative number), is refused rather than computed for an unseen target.
-  if (!TargetEditShowsTarget()) {
+  if (!spel_.QuotumTekstToontQuotum()) {
     ToonBericht(kNotice, kMsgGetalVergeten);
     ZetSpelStatus(kInvoeren);
-    ui_->QuotumEdit->setText(QString::number(Quotum));
+    spel_.ZetQuotumTekst(IntToStr(Quotum));
     return;
   }
   if (IsDefaultSet(Getallen, Quotum)) {
@@ -99,15 +100,6 @@ bool TRekitoSpelForm::SecondPressOfComputing(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool TRekitoSpelForm::TargetEditShowsTarget() const {
-  try {
-    const std::int32_t n = StrToInt(ui_->QuotumEdit->text().toStdString());
-    return n >= kMinTarget && n <= kMaxTarget;
-  } catch (const ConvertError&) {
-    return false;
-  }
-}
-
 void TRekitoSpelForm::BerekenVolgende() {
   const std::int32_t index = CombinatieTeller;
   ++CombinatieTeller;
@@ -158,10 +150,11 @@ bool TRekitoSpelForm::LeesSet(int k) {
   }
   Getallen = set->numbers;
   for (int i = 0; i < kNumberCount; ++i) {
-    GetalEdit[i]->setText(QString::number(Getallen[i]));
+    spel_.ZetGetalTekst(i + 1, IntToStr(Getallen[i]));
   }
   Quotum = set->target;
-  ui_->QuotumEdit->setText(QString::number(Quotum));
+  spel_.ZetQuotumTekst(IntToStr(Quotum));
+  DrawRules();
   NiveauTabel = set->levels;
   // Appended to what the lists hold: the caller empties them first.
   LevelLists restored = BuildLevelLists(Getallen, NiveauTabel);

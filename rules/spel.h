@@ -144,6 +144,28 @@ class Spel {
 
   // --- Number entry (number_entry.cc) -----------------------------------------------------------
 
+  // The texts of the number edits GetalEdit1..10 (element 0 is GetalEdit1) and of the target edit
+  // QuotumEdit as the screen shows them: as the player typed them, or as the rules set them. A
+  // number is taken from its edit only when the edit is left; the target on every change.
+  std::array<std::string, kNumberCount> GetalTekst{};
+  std::string QuotumTekst = std::to_string(kDefaultTarget);
+
+  // Puts text into number edit i (1..10), as the rules show a number.
+  void ZetGetalTekst(int i, std::string text);
+  // Puts text into the target edit; a change is taken as one that the player typed.
+  void ZetQuotumTekst(std::string text);
+  // Number edit i (1..10) was left: its number is checked and taken, or refused with a message.
+  void GetallenChange(int i);
+  // A click in number edit i empties it for a new number, and puts the target back into an empty
+  // target edit.
+  void GetalEditClick(int i);
+  // The target edit changed: a target in range is taken at once.
+  void QuotumEditChange();
+  // A click in the target edit takes what it shows as the target and empties it.
+  void QuotumEditClick();
+  // The target edit shows a whole number in 1..999.
+  bool QuotumTekstToontQuotum() const;
+
   // --- Choosing an exercise (choosing.cc) -------------------------------------------------------
 
   // --- Playing and the hint (playing.cc) --------------------------------------------------------

@@ -27,6 +27,11 @@ class NumberEntryTest : public testing::GameTest {
   QLineEdit* Edit(int i) { return Form().GetalEdit[i - 1]; }
   QLineEdit* Target() { return Control<QLineEdit>("QuotumEdit"); }
   static QString Message(int nr) { return MessageQText(nr, false); }
+  // An action of the player passed to the rules, and what they changed drawn, as the window does.
+  void Act(const Action& action) {
+    Form().Rules().Act(action);
+    Form().DrawRules();
+  }
 
   // Shows the window and gives it the focus, so that focus changes happen as for a user.
   void ShowActive() {
@@ -64,7 +69,7 @@ TEST_F(NumberEntryTest, LeavingANumberEditChecksWhatWasTyped) {
     Form().Getallen = kDefaultNumbers;
     Edit(3)->setText(c.typed);
     DialogScript script({Click("OKButton")});
-    Form().GetallenChange(Edit(3));
+    Act(Action::Leave("GetalEdit3"));
     EXPECT_EQ(script.Seen(), c.message < 0 ? QStringList() : QStringList{Message(c.message)});
     EXPECT_EQ(Edit(3)->text(), c.shown);
     EXPECT_EQ(Form().Getallen[2], c.stored);
@@ -105,7 +110,7 @@ TEST_F(NumberEntryTest, RefusedNumberGivesOneMessageAndNoChain) {
 
 TEST_F(NumberEntryTest, ClickEmptiesOnlyThatEditAndRestoresAnEmptyTarget) {
   Target()->clear();
-  Form().GetalEditClick(Edit(4));
+  Act(Action::Press("GetalEdit4"));
   for (int i = 1; i <= kNumberCount; ++i) {
     EXPECT_EQ(Edit(i)->text().isEmpty(), i == 4) << i;
   }
@@ -160,7 +165,7 @@ TEST_F(NumberEntryTest, TargetEditRefusals) {
 
 TEST_F(NumberEntryTest, ClickOnTheTargetTakesItAndClearsTheEdit) {
   Target()->setText("36");
-  Form().QuotumEditClick();
+  Act(Action::Press("QuotumEdit"));
   EXPECT_EQ(Form().Quotum, 36);
   EXPECT_EQ(Target()->text(), "");
   EXPECT_EQ(Control<QLabel>("ResultaatLabel")->text(), "");
@@ -171,7 +176,7 @@ TEST_F(NumberEntryTest, ClickOnTheTargetTakesItAndClearsTheEdit) {
   EXPECT_EQ(Form().Quotum, 36);
   // "0" is no target.
   Target()->setText("0");
-  Form().QuotumEditClick();
+  Act(Action::Press("QuotumEdit"));
   EXPECT_EQ(Form().Quotum, 36);
 }
 
