@@ -176,6 +176,7 @@ void TRekitoSpelForm::DrawRules() {
     spel_.Act(Action::Answer(yes));
     DrawRules();
   }
+  FollowIdleWish();
 }
 
 }  // namespace reki

@@ -101,7 +101,8 @@ void TRekitoSpelForm::FormCreate() {
   }
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
-  LeesSet(0);
+  spel_.LeesSet(0);
+  DrawRules();
 }
 
 void TRekitoSpelForm::StartIndeling() {

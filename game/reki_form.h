@@ -128,14 +128,6 @@ class TRekitoSpelForm : public QMainWindow {
   // Shows message nr as a notice (kind 1) or a question (kind 2); true for "OK" and "Ja".
   bool ToonBericht(int kind, int nr);
 
-  // --- Set analysis -----------------------------------------------------------------------------
-  void BerekenButtonClick();
-  void BerekenVolgende();
-  void BerekeningKlaar();
-  void AnnuleerButtonClick();
-  // Restores set k (0 the built-in default set, k >= 1 a stored set); false when unreadable.
-  bool LeesSet(int k);
-
   // --- Set storage ------------------------------------------------------------------------------
   void BewaarSet();
   // False when the set file could not be read (the grid then lists the built-in set alone) or only
@@ -272,6 +264,8 @@ class TRekitoSpelForm : public QMainWindow {
   // The second press of the gesture that asked for the computing, delivered by eventFilter: true
   // when it is to be dropped.
   bool SecondPressOfComputing(QObject* watched, QEvent* event);
+  // Gives the rules idle time while they want it, and none once they no longer do.
+  void FollowIdleWish();
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.
@@ -299,6 +293,8 @@ class TRekitoSpelForm : public QMainWindow {
   int openMessages_ = 0;
   // Runs from the press that started the computing of a set until that gesture is over.
   QElapsedTimer computingAsked_;
+  // Whether the rules wanted idle time when the window last looked.
+  bool idleWished_ = false;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
   // The digits of a number being typed on the calculator, the button that they fit so far, and

@@ -177,10 +177,8 @@ void TRekitoSpelForm::StringGrid1MouseUp(int, int y) {
 }
 
 void TRekitoSpelForm::SelecteerButtonClick() {
-  for (auto& list : NiveauLijst) {
-    list.clear();
-  }
-  if (LeesSet(GekozenRij - 1)) {
+  spel_.WisNiveauLijsten();
+  if (spel_.LeesSet(GekozenRij - 1)) {
     ZetSpelStatus(kNiveauKiezen);
   } else {
     ToonBericht(kNotice, kMsgLeesFout);

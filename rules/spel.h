@@ -41,6 +41,7 @@
 #include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/packing.h"
 #include "rules/action.h"
 #include "rules/exercise_measures.h"
 #include "rules/random.h"
@@ -131,6 +132,11 @@ class Spel {
   // moved, and the page does without them.
   struct Interim {
     std::function<void(int)> zetSpelStatus;
+    // Set k of the set file (0 the built-in set), nothing when it cannot be read.
+    std::function<std::optional<GradedSet>(int)> leesSet;
+    // Stores the set just computed; a set that cannot be stored can still be played.
+    std::function<void()> bewaarSet;
+    std::function<bool()> kiesMakkelijksteNiveau;
   };
   Interim venster;
 
@@ -139,6 +145,19 @@ class Spel {
   // --- Window commands (window_commands.cc) -----------------------------------------------------
 
   // --- Set analysis (set_analysis.cc) -----------------------------------------------------------
+
+  // True while a set is being computed: the front end then gives the rules its idle time
+  // (Action::Idle), and each slice grades one combination.
+  bool WilRekentijd = false;
+
+  void BerekenButtonClick();
+  void BerekenVolgende();
+  void BerekeningKlaar();
+  void AnnuleerButtonClick();
+  // Restores set k (0 the built-in default set, k >= 1 a stored set) and shows its level choice;
+  // false when the set cannot be read.
+  bool LeesSet(int k);
+  void WisNiveauLijsten();
 
   // --- Set storage (set_storage.cc) -------------------------------------------------------------
 

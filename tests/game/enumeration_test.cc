@@ -103,7 +103,8 @@ TEST_F(EnumerationTest, GaugeMovesEverySeventhCombination) {
   Compute();
   Form().Idle.Remove();  // the test takes the turns itself
   for (int turn = 1; turn <= 13; ++turn) {
-    Form().BerekenVolgende();
+    Form().Rules().BerekenVolgende();
+    Form().DrawRules();
     const int expected = turn < 6 ? 0 : turn < 13 ? 7 : 14;
     EXPECT_EQ(Control<QProgressBar>("WachtGauge")->value(), expected) << turn;
   }
