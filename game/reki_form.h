@@ -119,11 +119,13 @@ class TRekitoSpelForm : public QMainWindow {
   // --- Window commands and messages -------------------------------------------------------------
   void FormCreate();
   void StartIndeling();
+  // The size and the option are the rules'; the window lays itself out for the size and keeps
+  // the option in its settings file.
   void Normaal1Click();
   void Groot1Click();
   void AlleenHeleGetallen1Click();
   void HelpClick();
-  void InfoButtonClick();
+  // Closes the window when the rules' question to end is answered "Ja".
   void EindeClick();
   // Shows message nr as a notice (kind 1) or a question (kind 2); true for "OK" and "Ja".
   bool ToonBericht(int kind, int nr);
@@ -250,6 +252,7 @@ class TRekitoSpelForm : public QMainWindow {
   void CreateNumberEdits();
   void SetUpGrid();
   void SetClientSize(int width, int height);
+  void ShowChosenSize();
   // Makes the window active again after a dialog over it has closed.
   void TakeBackKeyboard();
   void SetRightColumnLeft(int left);

@@ -138,12 +138,25 @@ class Spel {
     // Stores the set just computed; a set that cannot be stored can still be played.
     std::function<void()> bewaarSet;
     std::function<bool()> kiesMakkelijksteNiveau;
+    std::function<void()> radioGroup1Click;
   };
   Interim venster;
 
   // --- Status machine (status.cc) --------------------------------------------------------------
 
   // --- Window commands (window_commands.cc) -----------------------------------------------------
+
+  // The size chosen in the options menu: "Groot" (true) or "Normaal".
+  bool Groot = false;
+  // The player answered "Ja" to ending the game: the front end closes.
+  bool Sluiten = false;
+
+  void Normaal1Click();
+  void Groot1Click();
+  void ZetGrootte(bool groot);
+  void AlleenHeleGetallen1Click();
+  void InfoButtonClick();
+  void EindeClick();
 
   // --- Set analysis (set_analysis.cc) -----------------------------------------------------------
 

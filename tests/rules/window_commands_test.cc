@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands of the menu and the info strip, through the rules alone.
+#include <gtest/gtest.h>
+
+#include "rules/messages.h"
+#include "rules/spel.h"
+
+namespace reki {
+namespace {
+
+TEST(WindowCommandsRulesTest, TheSizeChosenIsCheckedInTheMenuAndKeptForTheFrontEnd) {
+  Spel spel;
+  EXPECT_FALSE(spel.Groot);
+  for (const bool large : {true, true, false, true}) {
+    spel.Act(Action::Press(large ? "Groot1" : "Normaal1"));
+    EXPECT_EQ(spel.Groot, large);
+    EXPECT_EQ(spel.Scherm().Now("Groot1").checked, large);
+    EXPECT_EQ(spel.Scherm().Now("Normaal1").checked, !large);
+  }
+}
+
+TEST(WindowCommandsRulesTest, WholeNumbersOnlySwitchesAndRedrawsTheLevelChoiceOnly) {
+  Spel spel;
+  int redrawn = 0;
+  spel.venster.radioGroup1Click = [&redrawn] { ++redrawn; };
+  spel.SpelStatus = kInvoeren;
+  spel.Act(Action::Press("AlleenHeleGetallen1"));
+  EXPECT_TRUE(spel.AlleenHeleGetallen);
+  EXPECT_EQ(spel.Scherm().Now("AlleenHeleGetallen1").checked, true);
+  EXPECT_EQ(redrawn, 0);
+  // On the level choice the level shown may now have exercises to draw, or none.
+  spel.SpelStatus = kNiveauKiezen;
+  spel.Act(Action::Press("AlleenHeleGetallen1"));
+  EXPECT_FALSE(spel.AlleenHeleGetallen);
+  EXPECT_EQ(spel.Scherm().Now("AlleenHeleGetallen1").checked, false);
+  EXPECT_EQ(redrawn, 1);
+}
+
+TEST(WindowCommandsRulesTest, InfoIsANoticeAndEndingAsksFirst) {
+  Spel spel;
+  spel.Act(Action::Press("InfoButton"));
+  ASSERT_TRUE(spel.OpenQuestion());
+  EXPECT_EQ(spel.OpenQuestion()->kind, kNotice);
+  EXPECT_EQ(spel.OpenQuestion()->nr, kMsgInfo);
+  spel.Act(Action::Press("Einde1"));  // held back while the notice is open
+  EXPECT_EQ(spel.OpenQuestions(), 1);
+  spel.Act(Action::Answer(true));
+  EXPECT_FALSE(spel.Sluiten);
+
+  for (const bool yes : {false, true}) {
+    spel.Act(Action::Press("Einde1"));
+    ASSERT_TRUE(spel.OpenQuestion());
+    EXPECT_EQ(spel.OpenQuestion()->kind, kQuestion);
+    EXPECT_EQ(spel.OpenQuestion()->nr, kMsgVerlaten);
+    EXPECT_FALSE(spel.Sluiten) << "nothing ends before the answer";
+    spel.Act(Action::Answer(yes));
+    EXPECT_EQ(spel.Sluiten, yes);
+  }
+}
+
+}  // namespace
+}  // namespace reki
