@@ -6,7 +6,7 @@
 #include <QStyleHints>
 
 #include "game/reki_form.h"
-#include "game/set_file.h"
+#include "sets/set_file.h"
 #include "game/wiring.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
