@@ -120,6 +120,14 @@ void DrawLines(QObject* control, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
       list->addItem(Text(line));
     }
+  } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+    grid->setRowCount(static_cast<int>(lines.size()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QStringList cells = Text(lines[static_cast<std::size_t>(row)]).split(u'\t');
+      for (int column = 0; column < cells.size(); ++column) {
+        grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+      }
+    }
   }
 }
 
@@ -160,6 +168,9 @@ void TRekitoSpelForm::DrawRules() {
   for (const auto& [name, view] : spel_.Scherm().TakeChanges()) {
     for (QObject* control : ControlsNamed(this, name)) {
       Draw(control, view);
+    }
+    if (view.lines && name == "StringGrid1") {
+      FitSetGrid();
     }
   }
   if (const std::optional<std::string> focus = spel_.Scherm().TakeFocus()) {

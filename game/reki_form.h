@@ -131,14 +131,12 @@ class TRekitoSpelForm : public QMainWindow {
   bool ToonBericht(int kind, int nr);
 
   // --- Set storage ------------------------------------------------------------------------------
-  void BewaarSet();
-  // False when the set file could not be read (the grid then lists the built-in set alone) or only
-  // in part (the grid lists the sets that could be read).
-  bool VulSetGrid();
+  // The grid's clicks and commands, passed on to the rules.
   void StringGrid1MouseUp(int x, int y);
   void SelecteerButtonClick();
-  void AndersButtonClick();
   void AndereGetallenButtonClick();
+  // The grid widens for a scroll bar once it lists more sets than fit.
+  void FitSetGrid();
 
   // --- Number entry -----------------------------------------------------------------------------
   // The ten number edits are made with the window; each is wired as it is made.

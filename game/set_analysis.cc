@@ -6,10 +6,7 @@
 #include <QStyleHints>
 
 #include "game/reki_form.h"
-#include "sets/set_file.h"
 #include "game/wiring.h"
-#include "platform/errors.h"
-#include "platform/guard.h"
 #include "ui_rekitospelform.h"
 
 namespace reki {
@@ -19,26 +16,9 @@ void TRekitoSpelForm::WireSetAnalysis() {
   OnTrigger(ui_->Bereken1, [this] { spel_.Act(Action::Press("Bereken1")); });
   OnClick(ui_->AnnuleerButton, [this] { spel_.Act(Action::Press("AnnuleerButton")); });
   OnTrigger(ui_->Annuleren1, [this] { spel_.Act(Action::Press("Annuleren1")); });
-  // A stored set that cannot be read is no set: the rules then say so.
-  spel_.venster.leesSet = [](int k) -> std::optional<GradedSet> {
-    try {
-      return SetFile().Restore(k);
-    } catch (const SetFileReadError&) {
-      return std::nullopt;
-    }
-  };
   spel_.venster.kiesMakkelijksteNiveau = [this] {
     DrawRules();
     return KiesMakkelijksteNiveau();
-  };
-  // A set that cannot be stored can still be played: the error is shown and the game goes on.
-  spel_.venster.bewaarSet = [this] {
-    DrawRules();
-    try {
-      BewaarSet();
-    } catch (const PlatformError& error) {
-      ShowErrorBox(QString::fromUtf8(error.what()));
-    }
   };
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/grading.h"
+#include "platform/errors.h"
 #include "platform/int_text.h"
 #include "rules/messages.h"
 #include "rules/spel.h"
@@ -83,8 +84,14 @@ void Spel::BerekeningKlaar() {
     Vraag(kNotice, kMsgGeenOplossing);
     return;
   }
-  if (venster.bewaarSet) {
-    venster.bewaarSet();
+  // A set that cannot be stored can still be played: the error is shown and the game goes on.
+  try {
+    BewaarSet();
+  } catch (const PlatformError& error) {
+    if (!venster.toonFout) {
+      throw;
+    }
+    venster.toonFout(error.what());
   }
   ZetSpelStatus(kNiveauKiezen);
 }
@@ -101,7 +108,14 @@ void Spel::WisNiveauLijsten() {
 }
 
 bool Spel::LeesSet(int k) {
-  const std::optional<GradedSet> set = venster.leesSet ? venster.leesSet(k) : std::nullopt;
+  // A stored value that breaks the format makes the set unreadable, never a wrong read; so does
+  // a set file that cannot be read at all.
+  std::optional<GradedSet> set;
+  try {
+    set = SetBestand().Restore(k);
+  } catch (const SetFileReadError&) {
+    return false;
+  }
   if (!set) {
     return false;
   }

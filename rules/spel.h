@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -47,6 +48,7 @@
 #include "rules/random.h"
 #include "rules/status_table.h"
 #include "rules/view.h"
+#include "sets/set_file.h"
 
 namespace reki {
 
@@ -133,10 +135,8 @@ class Spel {
   // moved, and the page does without them.
   struct Interim {
     std::function<void(int)> zetSpelStatus;
-    // Set k of the set file (0 the built-in set), nothing when it cannot be read.
-    std::function<std::optional<GradedSet>(int)> leesSet;
-    // Stores the set just computed; a set that cannot be stored can still be played.
-    std::function<void()> bewaarSet;
+    // Shows the error of a set that could not be stored, and the game goes on.
+    std::function<void(const std::string&)> toonFout;
     std::function<bool()> kiesMakkelijksteNiveau;
     std::function<void()> radioGroup1Click;
   };
@@ -174,6 +174,23 @@ class Spel {
   void WisNiveauLijsten();
 
   // --- Set storage (set_storage.cc) -------------------------------------------------------------
+
+  // The set file: the user's own Rekiplus.ini, or the file at this path when one is given.
+  std::filesystem::path SetBestandPad;
+  SetFile SetBestand() const;
+
+  // Stores the set just computed, and counts the stored sets. Throws PlatformError when the set
+  // cannot be stored; the file then stays as it was.
+  void BewaarSet();
+  // Lists the built-in set and the stored sets on the grid, a row each; false when the set file
+  // could not be read (the grid then lists the built-in set alone) or only in part (the grid lists
+  // the sets that could be read).
+  bool VulSetGrid();
+  // Row (from 0) of the grid becomes the pick.
+  void KiesRij(int row);
+  void SelecteerButtonClick();
+  void AndersButtonClick();
+  void AndereGetallenButtonClick();
 
   // --- Number entry (number_entry.cc) -----------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // Computing a new set in slices of idle time, and restoring a graded set, through the rules alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/grading.h"
 #include "rules/messages.h"
 #include "rules/spel.h"
+#include "sets/set_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace reki {
 namespace {
@@ -17,10 +20,9 @@ namespace {
 class SetAnalysisRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // What the window still lends: the status switch, the set file and the level choice.
+    // What the window still lends: the status switch and the level choice.
     spel_.venster.zetSpelStatus = [this](int status) { statuses_.push_back(status); };
-    spel_.venster.bewaarSet = [this] { ++stores_; };
-    spel_.venster.leesSet = [this](int k) { return k == 0 ? defaultSet_ : std::nullopt; };
+    spel_.SetBestandPad = folder_.Path("Rekiplus.ini");
     spel_.venster.kiesMakkelijksteNiveau = [this] {
       for (int level = 1; level < kImpossibleLevel; ++level) {
         if (!spel_.Lijst(level).empty()) {
@@ -45,13 +47,14 @@ class SetAnalysisRulesTest : public ::testing::Test {
     return slices;
   }
   int Status() const { return statuses_.empty() ? 0 : statuses_.back(); }
+  int Stored() const { return SetFile(spel_.SetBestandPad).ReadCount(); }
   std::string Shown(const char* control) { return spel_.Scherm().Now(control).text.value_or("?"); }
 
+  testing::ScratchFolder folder_{"rules-sets"};
   Spel spel_;
   std::vector<int> statuses_;
-  int stores_ = 0;
-  std::optional<GradedSet> defaultSet_ =
-      GradedSet{kDefaultNumbers, kDefaultTarget, GradeSet(kDefaultNumbers, kDefaultTarget)};
+  const GradedSet defaultSet_{kDefaultNumbers, kDefaultTarget,
+                              GradeSet(kDefaultNumbers, kDefaultTarget)};
 };
 
 TEST_F(SetAnalysisRulesTest, ANewSetIsGradedOneCombinationPerSliceThenStoredAndReady) {
@@ -75,7 +78,9 @@ TEST_F(SetAnalysisRulesTest, ANewSetIsGradedOneCombinationPerSliceThenStoredAndR
   const LevelTable expected = GradeSet(kDefaultNumbers, 25);
   EXPECT_EQ(spel_.NiveauTabel, expected);
   EXPECT_EQ(spel_.NiveauLijst, BuildLevelLists(kDefaultNumbers, expected));
-  EXPECT_EQ(stores_, 1);
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_EQ(spel_.AantalSets, 1);
+  EXPECT_EQ(SetFile(spel_.SetBestandPad).Restore(1), (GradedSet{kDefaultNumbers, 25, expected}));
   EXPECT_EQ(Status(), kNiveauKiezen);
   spel_.Act(Action::Idle());  // no more work: nothing changes
   EXPECT_EQ(spel_.CombinatieTeller, kCombinationCount);
@@ -113,7 +118,7 @@ TEST_F(SetAnalysisRulesTest, ThePressAsksWhatTheSetNeeds) {
     EXPECT_EQ(Status(), c.status);
   }
   // The default set was restored whole.
-  EXPECT_EQ(spel_.NiveauTabel, defaultSet_->levels);
+  EXPECT_EQ(spel_.NiveauTabel, defaultSet_.levels);
 }
 
 TEST_F(SetAnalysisRulesTest, CancellingStopsTheComputingAndGoesBackToTheEntry) {
@@ -140,7 +145,24 @@ TEST_F(SetAnalysisRulesTest, ASetWithoutPlayableExercisesIsNeitherStoredNorPlaye
   ASSERT_TRUE(spel_.OpenQuestion());
   EXPECT_EQ(spel_.OpenQuestion()->nr, kMsgGeenOplossing);
   EXPECT_EQ(Status(), kInvoeren);
-  EXPECT_EQ(stores_, 0);
+  EXPECT_EQ(Stored(), 0);
+}
+
+// A set that cannot be stored can still be played: the error is shown and the game goes on.
+TEST_F(SetAnalysisRulesTest, ASetThatCannotBeStoredIsPlayedAfterTheError) {
+  std::filesystem::create_directory(spel_.SetBestandPad);  // a folder where the file belongs
+  std::vector<std::string> errors;
+  spel_.venster.toonFout = [&](const std::string& error) {
+    errors.push_back(error);
+    EXPECT_EQ(Status(), kBerekenen) << "shown before the level choice";
+  };
+  EnterSet(kDefaultNumbers, "25");
+  spel_.Act(Action::Press("BerekenButton"));
+  RunIdle();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Rekiplus.ini"), std::string::npos) << errors[0];
+  EXPECT_EQ(Status(), kNiveauKiezen);
+  EXPECT_FALSE(spel_.OpenQuestion());
 }
 
 TEST_F(SetAnalysisRulesTest, ARestoredSetReplacesTheNumbersTargetAndLists) {
@@ -152,7 +174,7 @@ TEST_F(SetAnalysisRulesTest, ARestoredSetReplacesTheNumbersTargetAndLists) {
   EXPECT_EQ(Shown("GetalEdit10"), "10");
   EXPECT_EQ(Shown("QuotumEdit"), "24");
   EXPECT_EQ(Shown("ResultaatLabel"), "24");
-  EXPECT_EQ(spel_.NiveauLijst, BuildLevelLists(kDefaultNumbers, defaultSet_->levels));
+  EXPECT_EQ(spel_.NiveauLijst, BuildLevelLists(kDefaultNumbers, defaultSet_.levels));
   EXPECT_EQ(Status(), kNiveauKiezen);
 
   statuses_.clear();
