@@ -89,19 +89,15 @@ void TRekitoSpelForm::FormCreate() {
   EersteNiveauKeuze = true;
 
   ui_->TijdGauge->setMaximum(120);
-  ui_->WachtGauge->setMaximum(kCombinationCount);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
   ui_->RadioGroup1Buttons->button(HuidigNiveau - 1)->setChecked(true);
   ui_->GoedAantalLabel->setText(QStringLiteral("0"));
   ui_->FoutAantalLabel->setText(QStringLiteral("0"));
   CreateNumberEdits();
-  for (auto& list : NiveauLijst) {
-    list.clear();
-  }
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
-  spel_.LeesSet(0);
+  spel_.FormCreate();
   DrawRules();
 }
 

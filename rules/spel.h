@@ -151,6 +151,7 @@ class Spel {
   // The player answered "Ja" to ending the game: the front end closes.
   bool Sluiten = false;
 
+  void FormCreate();
   void Normaal1Click();
   void Groot1Click();
   void ZetGrootte(bool groot);

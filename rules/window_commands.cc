@@ -13,6 +13,13 @@ void Spel::WireWindowCommands() {
   OnPress("Einde1", [this](const Action&) { EindeClick(); });
 }
 
+// The game as it starts: the built-in set, ready to play.
+void Spel::FormCreate() {
+  Scherm().SetMaximum("WachtGauge", kCombinationCount);
+  WisNiveauLijsten();
+  LeesSet(0);
+}
+
 void Spel::Normaal1Click() {
   ZetGrootte(false);
 }

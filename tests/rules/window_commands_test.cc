@@ -3,11 +3,25 @@
 // The commands of the menu and the info strip, through the rules alone.
 #include <gtest/gtest.h>
 
+#include "engine/grading.h"
 #include "rules/messages.h"
 #include "rules/spel.h"
 
 namespace reki {
 namespace {
+
+TEST(WindowCommandsRulesTest, TheGameStartsWithTheBuiltInSetReadyToPlay) {
+  Spel spel;
+  int status = 0;
+  spel.venster.zetSpelStatus = [&status](int next) { status = next; };
+  spel.Lijst(2).push_back("left over");
+  spel.FormCreate();
+  EXPECT_EQ(spel.NiveauLijst,
+            BuildLevelLists(kDefaultNumbers, GradeSet(kDefaultNumbers, kDefaultTarget)));
+  EXPECT_EQ(spel.Scherm().Now("WachtGauge").maximum, kCombinationCount);
+  EXPECT_EQ(spel.Scherm().Now("GetalEdit7").text, "7");
+  EXPECT_EQ(status, kNiveauKiezen);
+}
 
 TEST(WindowCommandsRulesTest, TheSizeChosenIsCheckedInTheMenuAndKeptForTheFrontEnd) {
   Spel spel;
