@@ -38,6 +38,10 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     ZetSpelStatus(status);
   };
+  spel_.venster.oplossingButtonClick = [this] {
+    DrawRules();
+    OplossingButtonClick(nullptr);
+  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -52,7 +56,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
-  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.
@@ -88,7 +91,6 @@ void TRekitoSpelForm::FormCreate() {
   DirectTonen = false;
   EersteNiveauKeuze = true;
 
-  ui_->TijdGauge->setMaximum(120);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
   ui_->RadioGroup1Buttons->button(HuidigNiveau - 1)->setChecked(true);
@@ -97,6 +99,8 @@ void TRekitoSpelForm::FormCreate() {
   CreateNumberEdits();
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
+  // What the rules set up for themselves: the built-in set, the length of an exercise on
+  // TijdGauge, the gauge of a computing.
   spel_.FormCreate();
   DrawRules();
 }
