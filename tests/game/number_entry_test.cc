@@ -10,6 +10,7 @@
 #include "dialogs/message_table.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/number_entry_cases.h"
 #include "tests/support/what_a_person_sees.h"
 
 namespace reki {
@@ -41,30 +42,10 @@ class NumberEntryTest : public testing::GameTest {
   }
 };
 
-struct EntryCase {
-  const char* typed;
-  int message;  // -1: none
-  const char* shown;
-  std::int32_t stored;
-};
+using EntryCase = testing::NumberEntryCase;
 
-// Edit 3 holds 3 and the set is 1..10.
 TEST_F(NumberEntryTest, LeavingANumberEditChecksWhatWasTyped) {
-  const EntryCase cases[] = {
-      {"0", kMsgGetalBuitenBereik, "", 3},
-      {"100", kMsgGetalBuitenBereik, "", 3},
-      {"-3", kMsgGetalBuitenBereik, "", 3},
-      {"123456", kMsgGetalBuitenBereik, "", 3},
-      {" 17", -1, "17", 17},
-      {"+17", -1, "17", 17},
-      {"017", -1, "17", 17},
-      {"7 ", kMsgGetalVergeten, "3", 3},
-      {"7a", kMsgGetalVergeten, "3", 3},
-      {"", kMsgGetalVergeten, "3", 3},
-      {"7", kMsgGetalTweeMaal, "3", 3},
-      {"3", -1, "3", 3},  // unchanged: no error
-  };
-  for (const EntryCase& c : cases) {
+  for (const EntryCase& c : testing::kLeavingEdit3) {
     SCOPED_TRACE(c.typed);
     Form().Getallen = kDefaultNumbers;
     Edit(3)->setText(c.typed);

@@ -8,6 +8,7 @@
 
 #include "rules/messages.h"
 #include "rules/spel.h"
+#include "tests/support/number_entry_cases.h"
 
 namespace reki {
 namespace {
@@ -30,30 +31,8 @@ class NumberEntryRulesTest : public ::testing::Test {
   Spel spel_;
 };
 
-// Edit 3 holds 3 and the set is 1..10.
 TEST_F(NumberEntryRulesTest, LeavingANumberEditChecksWhatWasTyped) {
-  struct Case {
-    const char* typed;
-    int message;  // -1: none
-    const char* shown;
-    std::int32_t stored;
-  };
-  const Case cases[] = {
-      {"0", kMsgGetalBuitenBereik, "", 3},
-      {"100", kMsgGetalBuitenBereik, "", 3},
-      {"-3", kMsgGetalBuitenBereik, "", 3},
-      {"123456", kMsgGetalBuitenBereik, "", 3},  // read as 12345
-      {"99", -1, "99", 99},
-      {" 17", -1, "17", 17},
-      {"+17", -1, "17", 17},
-      {"017", -1, "17", 17},
-      {"7 ", kMsgGetalVergeten, "3", 3},
-      {"7a", kMsgGetalVergeten, "3", 3},
-      {"", kMsgGetalVergeten, "3", 3},
-      {"7", kMsgGetalTweeMaal, "3", 3},
-      {"3", -1, "3", 3},  // unchanged: no error
-  };
-  for (const Case& c : cases) {
+  for (const testing::NumberEntryCase& c : testing::kLeavingEdit3) {
     SCOPED_TRACE(c.typed);
     spel_.Getallen = kDefaultNumbers;
     spel_.Act(Action::Type("GetalEdit3", c.typed));
