@@ -69,33 +69,13 @@ void TRekitoSpelForm::FormCreate() {
   SetApplicationTitle(ApplicationTitle() + QStringLiteral(" v2.1+"));
   // Task bars show a window's icon text; the caption stays the game's own.
   setWindowIconText(ApplicationTitle());
-  ui_->Docent1->setVisible(false);
-  ui_->Bereken1->setVisible(false);
-  ui_->Annuleren1->setVisible(false);
   Taal = QStringLiteral("NL");
 
-  Quotum = kDefaultTarget;
-  StapNummer = 1;
-  AantalOperanden = 0;
-  HuidigNiveau = 1;
-  GoedAantal = 0;
-  FoutAantal = 0;
-  DocentSet = 1;
-  OperatieGekozen = false;
-  BerichtGesloten = true;
-  DirectTonen = false;
-  EersteNiveauKeuze = true;
-
-  ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
-  ui_->RadioGroup1Buttons->button(HuidigNiveau - 1)->setChecked(true);
-  ui_->GoedAantalLabel->setText(QStringLiteral("0"));
-  ui_->FoutAantalLabel->setText(QStringLiteral("0"));
   CreateNumberEdits();
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
-  ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
-  // What the rules set up for themselves: the built-in set, the length of an exercise on
-  // TijdGauge, the gauge of a computing.
+  // What the rules set up for themselves: the starting state and what it shows, the built-in set,
+  // the gauge of a computing.
   spel_.FormCreate();
   DrawRules();
 }

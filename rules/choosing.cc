@@ -95,8 +95,11 @@ std::vector<int> Spel::Trekbaar(int level) {
   return all;
 }
 
+// Asked on every choice of a level: with "Alleen hele getallen" the first exercise with a
+// whole-number way answers it, not the measures of the whole level.
 bool Spel::HeeftTrekbareOpgaven(int level) {
-  return !Trekbaar(level).empty();
+  return AlleenHeleGetallen ? OpgaveMaten.AnyWithWholeWay(Lijst(level), Quotum)
+                            : !Lijst(level).empty();
 }
 
 void Spel::ToonGeenOpgaven() {

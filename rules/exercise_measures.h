@@ -27,10 +27,15 @@ class ExerciseMeasures {
 
   // The positions in list of the entries that have a whole-number way, in list order.
   std::vector<int> WithWholeWay(const std::vector<std::string>& list, std::int32_t target);
+  // Whether an entry of list has one; measures only up to the first that has.
+  bool AnyWithWholeWay(const std::vector<std::string>& list, std::int32_t target);
 
  private:
-  std::int32_t target_ = 0;
-  std::unordered_map<std::string, SolutionMeasures> known_;
+  // A teacher moves between stored sets of a few targets, and each target's measures take a
+  // whole level's search to make again; past this many targets the oldest knowledge goes.
+  static constexpr std::size_t kTargetsKept = 32;
+
+  std::unordered_map<std::int32_t, std::unordered_map<std::string, SolutionMeasures>> known_;
 };
 
 }  // namespace reki

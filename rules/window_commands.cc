@@ -15,6 +15,28 @@ void Spel::WireWindowCommands() {
 
 // The game as it starts: the built-in set, ready to play.
 void Spel::FormCreate() {
+  // The teacher's panel and the menu's computing are not for the pupil: no menu shows them.
+  for (const char* item : {"Docent1", "Bereken1", "Annuleren1"}) {
+    Scherm().Show(item, false);
+  }
+  Quotum = kDefaultTarget;
+  StapNummer = 1;
+  AantalOperanden = 0;
+  HuidigNiveau = 1;
+  GoedAantal = 0;
+  FoutAantal = 0;
+  DocentSet = 1;
+  OperatieGekozen = false;
+  BerichtGesloten = true;
+  DirectTonen = false;
+  EersteNiveauKeuze = true;
+  Scherm().SetText("NiveauEdit", std::string(LevelName(DocentSet)));
+  NiveauKeuze = HuidigNiveau - 1;
+  Scherm().SetValue("RadioGroup1Buttons", NiveauKeuze);
+  Scherm().SetText("GoedAantalLabel", "0");
+  Scherm().SetText("FoutAantalLabel", "0");
+  // The front end sets the choice kept from the last start.
+  Scherm().Check("AlleenHeleGetallen1", AlleenHeleGetallen);
   Scherm().SetMaximum("WachtGauge", kCombinationCount);
   WisNiveauLijsten();
   LeesSet(0);

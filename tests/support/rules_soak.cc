@@ -35,6 +35,35 @@ std::vector<std::string> NamesInForm(const std::string& form, const std::string&
   return names;
 }
 
+// The widget or menu that holds each control of the form, by object name.
+std::map<std::string, std::string> ParentsInForm(const std::string& form) {
+  std::map<std::string, std::string> parents;
+  std::vector<std::string> open;
+  const std::regex tag(
+      "<widget class=\"([A-Za-z]+)\" name=\"([A-Za-z0-9_]+)\"|</widget>|"
+      "<addaction name=\"([A-Za-z0-9_]+)\"/>");
+  for (auto it = std::sregex_iterator(form.begin(), form.end(), tag); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& match = *it;
+    if (match[2].matched) {
+      if (!open.empty()) {
+        parents[match[2]] = open.back();
+      }
+      if (match[1] == "QRadioButton" && !open.empty()) {
+        parents["RadioGroup1Buttons"] = open.back();
+      }
+      open.push_back(match[2]);
+    } else if (match[3].matched) {
+      if (!open.empty()) {
+        parents[match[3]] = open.back();
+      }
+    } else if (!open.empty()) {
+      open.pop_back();
+    }
+  }
+  return parents;
+}
+
 std::string ReadForm(const std::string& file) {
   std::ifstream in(file);
   if (!in) {
@@ -53,15 +82,15 @@ RulesSoak::RulesSoak(std::uint64_t seed, const std::string& formFile) : random_(
   spel_.Willekeurig.Seed(seed);
   spel_.SetBestandPad = folder_.Path("Rekiplus.ini");
   const std::string form = ReadForm(formFile);
+  parents_ = ParentsInForm(form);
   buttons_ = NamesInForm(form, "QPushButton|QListWidget|QTableWidget", true);
   buttons_.emplace_back("RadioGroup1Buttons");
   edits_ = NamesInForm(form, "QLineEdit", false);
   for (int i = 1; i <= kNumberCount; ++i) {
     edits_.push_back("GetalEdit" + std::to_string(i));
   }
-  // The game starts as the window starts it: the built-in set graded, the levels to choose from.
-  spel_.NiveauLijst = BuildLevelLists(spel_.Getallen, GradeSet(spel_.Getallen, spel_.Quotum));
-  spel_.ZetSpelStatus(kNiveauKiezen);
+  // The game starts as a front end starts it: the built-in set, the levels to choose from.
+  spel_.FormCreate();
 }
 
 std::string RulesSoak::TypedText() {
@@ -73,8 +102,32 @@ std::string RulesSoak::TypedText() {
   return std::to_string(1 + random_() % 30);
 }
 
+// A player presses only what shows and is enabled, in a panel or menu that shows and is enabled.
+bool RulesSoak::Pressable(const std::string& control) const {
+  for (auto name = control;;) {
+    const ControlView& view = spel_.Scherm().Now(name);
+    if (view.visible == false || view.enabled == false) {
+      return false;
+    }
+    const auto parent = parents_.find(name);
+    if (parent == parents_.end()) {
+      return true;
+    }
+    name = parent->second;
+  }
+}
+
 Action RulesSoak::PressSomething() {
-  const std::string& control = buttons_[random_() % buttons_.size()];
+  std::vector<const std::string*> pressable;
+  for (const std::string& button : buttons_) {
+    if (Pressable(button)) {
+      pressable.push_back(&button);
+    }
+  }
+  if (pressable.empty()) {
+    return Action::Tick("StatusTimer");
+  }
+  const std::string& control = *pressable[random_() % pressable.size()];
   // An index for the lists, the grid and the radio group; the buttons ignore it.
   return Action::Press(control, static_cast<int>(random_() % 8) - 1);
 }
@@ -92,7 +145,8 @@ Action RulesSoak::NextAction() {
     ++answered_;
     return Action::Answer(random_() % 2 == 0);
   }
-  switch (random_() % 11) {
+  const auto choice = random_() % 11;
+  switch (choice) {
     case 0: {
       static const char* const kTimers[] = {"PlaatjesTimer", "StatusTimer", "StatusTimer",
                                             "DigitTimer"};
@@ -103,9 +157,19 @@ Action RulesSoak::NextAction() {
     case 1:
       return Action::Idle();
     case 2:
-      return Action::Type(edits_[random_() % edits_.size()], TypedText());
-    case 3:
-      return Action::Leave(edits_[random_() % edits_.size()]);
+    case 3: {
+      std::vector<const std::string*> open;
+      for (const std::string& edit : edits_) {
+        if (Pressable(edit)) {
+          open.push_back(&edit);
+        }
+      }
+      if (open.empty()) {
+        return Action::Idle();
+      }
+      const std::string& edit = *open[random_() % open.size()];
+      return choice == 2 ? Action::Type(edit, TypedText()) : Action::Leave(edit);
+    }
     default:
       return PressSomething();
   }

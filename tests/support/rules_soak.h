@@ -35,6 +35,7 @@ class RulesSoak {
  private:
   Action NextAction();
   Action PressSomething();
+  bool Pressable(const std::string& control) const;
   Action KeySomething();
   std::string TypedText();
   // The broken invariant, or empty.
@@ -46,6 +47,7 @@ class RulesSoak {
   ScratchFolder folder_{"rules-soak"};
   Spel spel_;
   std::mt19937_64 random_;
+  std::map<std::string, std::string> parents_;
   std::vector<std::string> buttons_;
   std::vector<std::string> edits_;
   std::deque<std::string> recent_;
