@@ -24,6 +24,35 @@ def read_constants(header):
     return {m[1]: int(m[2]) for m in re.finditer(r"constexpr int (k\w+) = (\d+);", text)}
 
 
+def read_number_edits(source, number_header):
+    """The ten number edits that the window makes in code rather than in its form: their names,
+    accessible names and places, read from the window's own source so that the two cannot
+    drift apart. Returns the panel that holds them and, for each, (name, accessible name, tag, x,
+    y, width, minimum height)."""
+    text = pathlib.Path(source).read_text(encoding="utf-8")
+    body = re.search(r"::CreateNumberEdits\(\) \{(.*?)\n\}", text, re.S)
+    count = read_constants(number_header).get("kNumberCount")
+    patterns = {
+        "parent": r"new QLineEdit\(ui_->(\w+)\)",
+        "name": r'setObjectName\(QStringLiteral\("(\w+)%1"\)\.arg\(i\)\)',
+        "accessible": r'setAccessibleName\(QStringLiteral\("([^"%]+)%1"\)\.arg\(i\)\)',
+        "height": r"std::max\((\d+), edit->minimumSizeHint\(\)\.height\(\)\)",
+        "geometry": r"setGeometry\((\d+) \+ (\d+) \* \(\(i - 1\) % (\d+)\), (\d+) \+ (\d+) \* "
+                    r"\(\(i - 1\) / \3\), (\d+), height\)",
+    }
+    found = {key: re.search(pattern, body[1]) if body else None
+             for key, pattern in patterns.items()}
+    missing = [key for key, match in found.items() if match is None]
+    if count is None or missing:
+        sys.exit(f"make_page.py: the number edits' {', '.join(missing) or 'count'} no longer "
+                 f"read as expected in {source}; update read_number_edits")
+    x0, dx, per_row, y0, dy, width = map(int, found["geometry"].groups())
+    edits = [(f"{found['name'][1]}{i}", f"{found['accessible'][1]}{i}", i,
+              x0 + dx * ((i - 1) % per_row), y0 + dy * ((i - 1) // per_row), width,
+              int(found["height"][1])) for i in range(1, count + 1)]
+    return found["parent"][1], edits
+
+
 def read_colour(header, function):
     text = pathlib.Path(header).read_text(encoding="utf-8")
     match = re.search(function + r"\(\) \{\s*return QColor\((\d+), (\d+), (\d+)\);", text)
@@ -136,8 +165,9 @@ def caption_span(text):
 
 
 class PageWriter:
-    def __init__(self, layout):
+    def __init__(self, layout, number_edits):
         self.layout = layout
+        self.number_edits = number_edits
         self.out = []
 
     def emit(self, text):
@@ -184,6 +214,8 @@ class PageWriter:
             self.emit(f"<div{common}{cls('panel')}{style}{hidden}{role}>")
             if caption:
                 self.emit(f'<span class="text">{html.escape(caption)}</span>')
+            if widget.name == self.number_edits[0]:
+                self.write_number_edits()
             for child in widget.children():
                 self.widget(child, prefix)
             self.emit("</div>")
@@ -226,6 +258,15 @@ class PageWriter:
                       '<span class="chunk"><span class="gauge-text"></span></span></div>')
         else:
             sys.exit(f"make_page.py: no element for {kind} {widget.name}")
+
+    def write_number_edits(self):
+        """The number edits come first in their panel, as they come first in its reading order.
+        Their height is what the font needs, but at least the window's minimum."""
+        for name, accessible, tag, x, y, width, height in self.number_edits[1]:
+            self.emit(f'<input type="text"{attr("id", name)}{attr("aria-label", accessible)}'
+                      f'{attr("data-tag", tag)} class="w edit number-edit"'
+                      f'{attr("style", f"left:{x}px;top:{y}px;width:{width}px;min-height:{height}px")}'
+                      ' autocomplete="off" spellcheck="false" inputmode="numeric">')
 
     def radio(self, widget, prefix, group):
         dom_id = prefix + widget.name
@@ -300,8 +341,8 @@ class PageWriter:
         self.emit("</div></div></div>")
 
 
-def page(forms, layout, title):
-    writer = PageWriter(layout)
+def page(forms, layout, number_edits, title):
+    writer = PageWriter(layout, number_edits)
     writer.main_window(forms[0])
     for form in forms[1:]:
         writer.dialog(form)
@@ -349,6 +390,9 @@ def main():
                         help="the main window's form first, then its dialogs")
     parser.add_argument("--layout", required=True)
     parser.add_argument("--focus-ring", required=True)
+    parser.add_argument("--number-edits", nargs=2, required=True, metavar=("SOURCE", "HEADER"),
+                        help="the window's source that makes the number edits, and the header "
+                             "with their count")
     parser.add_argument("--engine", required=True)
     parser.add_argument("--script", required=True)
     parser.add_argument("--style", required=True)
@@ -364,7 +408,8 @@ def main():
 
     out = pathlib.Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
-    (out / "index.html").write_text(page(roots, layout, title), encoding="utf-8")
+    number_edits = read_number_edits(*args.number_edits)
+    (out / "index.html").write_text(page(roots, layout, number_edits, title), encoding="utf-8")
     css = pathlib.Path(args.style).read_text(encoding="utf-8")
     (out / "rekiplus.css").write_text(style_sheet(layout, ring, fill, ring_width, css),
                                       encoding="utf-8")

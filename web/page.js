@@ -14,10 +14,12 @@
   // Dialogs are drawn over the window; while one shows, the window takes no input.
   const DIALOGS = ["MessageForm", "HelpBox"];
   const SAFE_BUTTONS = ["MessageForm.NeeButton", "MessageForm.OKButton", "HelpBox.OKButton"];
+  // The three controls that open the help box.
+  const HELP_COMMANDS = ["HelpButton", "RekenHelpButton", "Help1"];
 
   const Rekiplus = {
     engine: null,
-    // Called with every action of the player: {press: name}, {type: name, text},
+    // Called with every action of the player: {press: name}, {type: name, text}, {leave: name},
     // {select: name, index}, {answer: "OK" | "Ja" | "Nee"}.
     onAction: null,
     actions: [],
@@ -354,9 +356,33 @@
     }
     document.addEventListener("click", () => closeMenus(null));
     wireMenuKeys();
-    // The size options are the window's own business, not the game's.
+    // The size options and the help box are the window's own business, not the game's.
     byName("Normaal1").addEventListener("click", () => Rekiplus.setSize("Normaal"));
     byName("Groot1").addEventListener("click", () => Rekiplus.setSize("Groot"));
+    for (const name of HELP_COMMANDS) {
+      byName(name).addEventListener("click", () => showHelp(true));
+    }
+    byName("HelpBox.OKButton").addEventListener("click", () => showHelp(false));
+    document.addEventListener("keydown", (event) => {
+      if (event.key !== "F1" || !frameOf(byName("HelpBox")).hidden) return;
+      event.preventDefault();
+      showHelp(true);
+    });
+  }
+
+  // The help box opens over the window and gives the focus back where it was when it closes;
+  // the game goes on beneath it.
+  let focusBeforeHelp = null;
+  function showHelp(shown) {
+    const box = byName("HelpBox");
+    if (shown) {
+      focusBeforeHelp = document.activeElement;
+      setVisible(box, true);
+      byName("HelpBox.OKButton").focus();
+    } else {
+      setVisible(box, false);
+      if (focusBeforeHelp && focusBeforeHelp.checkVisibility()) focusBeforeHelp.focus();
+    }
   }
 
   function shownMenuItems(container) {
@@ -446,6 +472,11 @@
     document.addEventListener("input", (event) => {
       const edit = event.target;
       if (edit.matches("input.edit")) emit({ type: edit.id, text: edit.value });
+    });
+    // Leaving a number edit is when the window checks the number in it.
+    document.addEventListener("focusout", (event) => {
+      const edit = event.target;
+      if (edit.matches && edit.matches("input.edit")) emit({ leave: edit.id });
     });
     for (const grid of document.querySelectorAll(".grid")) {
       grid.addEventListener("click", (event) => {

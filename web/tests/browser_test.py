@@ -50,9 +50,8 @@ STATUSES = {
     40: "oplossing-tonen",
     50: "docent",
 }
-# Names in the status table that are no element of the page: the timers, and the number edits
-# that the window makes in code rather than in its form.
-NOT_ELEMENTS = {"PlaatjesTimer", "StatusTimer", "GetalEdit*"}
+# Names in the status table that are no element of the page: the timers.
+NOT_ELEMENTS = {"PlaatjesTimer", "StatusTimer"}
 
 
 def blue_pixels_in_row(png, row):
@@ -198,6 +197,29 @@ class Forms(Page):
                 self.assertIsNotNone(found, "no element")
                 if accessible is not None:
                     self.assertEqual(found[0], accessible)
+
+    def test_the_number_edits_stand_where_the_window_makes_them(self):
+        # (edit, accessible name, left and top in their panel): the corners of the two rows.
+        cases = [(1, "Getal 1", 8, 28), (5, "Getal 5", 140, 28), (6, "Getal 6", 8, 61),
+                 (10, "Getal 10", 140, 61)]
+        self.status(11)
+        panel = self.visible_rect("AanmaakPanel")
+        for number, name, left, top in cases:
+            with self.subTest(edit=number):
+                edit = self.driver.find_element(By.ID, f"GetalEdit{number}")
+                self.assertEqual(edit.accessible_name, name)
+                rect = self.visible_rect(f"GetalEdit{number}")
+                self.assertEqual((rect[0] - panel[0], rect[1] - panel[1]), (left, top))
+                self.assertEqual(rect[2] - rect[0], 25)
+                # Tall enough for its number and the focus ring around it.
+                self.assertGreaterEqual(rect[3] - rect[1], 20)
+        # Tab goes through the ten numbers in reading order, then to the target.
+        self.driver.find_element(By.ID, "GetalEdit1").click()
+        visited = []
+        for _ in range(10):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.js("return document.activeElement.id;"))
+        self.assertEqual(visited, [f"GetalEdit{i}" for i in range(2, 11)] + ["QuotumEdit"])
 
     def test_a_screen_reader_reads_the_windows_names(self):
         # The names that the browser's accessibility tree gives, as a screen reader reads them:
@@ -435,10 +457,39 @@ class Actions(Page):
         self.assertEqual(self.actions(), [
             {"press": "BerekenButton"},
             {"type": "QuotumEdit", "text": "240"},
+            {"leave": "QuotumEdit"},
             {"press": "RadioGroup1_2"},
             {"press": "Lastig1"},
             {"answer": "Nee"},
         ])
+
+    def test_typing_into_a_number_and_leaving_it(self):
+        self.status(11)
+        edit = self.driver.find_element(By.ID, "GetalEdit4")
+        edit.click()
+        self.actions()
+        edit.send_keys("7")
+        edit.send_keys(Keys.TAB)
+        self.assertEqual(self.actions(), [{"type": "GetalEdit4", "text": "7"},
+                                          {"leave": "GetalEdit4"}])
+
+    def test_the_three_help_commands_open_the_help_box_over_the_window(self):
+        openers = [("HelpButton", 11), ("RekenHelpButton", 30), ("Help1", 20), ("F1", 20)]
+        for opener, status in openers:
+            with self.subTest(opener=opener):
+                self.status(status)
+                before = self.js("return document.activeElement.id;")
+                if opener == "F1":
+                    ActionChains(self.driver).send_keys(Keys.F1).perform()
+                else:
+                    self.driver.find_element(By.ID, opener).click()
+                self.assertIsNotNone(self.visible_rect("HelpBox.Memo_NL"))
+                self.assertEqual(self.js("return document.activeElement.id;"),
+                                 "HelpBox.OKButton")
+                self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                self.assertIsNone(self.visible_rect("HelpBox"))
+                if opener == "F1":
+                    self.assertEqual(self.js("return document.activeElement.id;"), before)
 
     def test_a_disabled_control_gives_no_action(self):
         self.status(20)
