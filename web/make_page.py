@@ -55,7 +55,8 @@ def read_number_edits(source, number_header):
 
 def read_colour(header, function):
     text = pathlib.Path(header).read_text(encoding="utf-8")
-    match = re.search(function + r"\(\) \{\s*return QColor\((\d+), (\d+), (\d+)\);", text)
+    match = re.search(function + r"\(\) \{\s*return (?:QColor\(|\{)(\d+), (\d+), (\d+)[)}];",
+                      text)
     if not match:
         sys.exit(f"make_page.py: no colour {function} in {header}")
     return "rgb({}, {}, {})".format(*match.groups())
@@ -164,6 +165,13 @@ def caption_span(text):
     return f'<span class="caption"{attr("data-caption", text or "")}></span>'
 
 
+# What the page adds to the window's menus: a browser keeps the stored sets in its own storage, so
+# a teacher moves them to and from the desktop game as a file.
+PAGE_MENU_ITEMS = {
+    "Opties1": [("BewaarBestand1", "Bewaar als bestand"), ("OpenBestand1", "Open bestand")],
+}
+
+
 class PageWriter:
     def __init__(self, layout, number_edits):
         self.layout = layout
@@ -263,9 +271,9 @@ class PageWriter:
         """The number edits come first in their panel, as they come first in its reading order.
         Their height is what the font needs, but at least the window's minimum."""
         for name, accessible, tag, x, y, width, height in self.number_edits[1]:
+            place = f"left:{x}px;top:{y}px;width:{width}px;min-height:{height}px"
             self.emit(f'<input type="text"{attr("id", name)}{attr("aria-label", accessible)}'
-                      f'{attr("data-tag", tag)} class="w edit number-edit"'
-                      f'{attr("style", f"left:{x}px;top:{y}px;width:{width}px;min-height:{height}px")}'
+                      f'{attr("data-tag", tag)} class="w edit number-edit"{attr("style", place)}'
                       ' autocomplete="off" spellcheck="false" inputmode="numeric">')
 
     def radio(self, widget, prefix, group):
@@ -289,6 +297,9 @@ class PageWriter:
             else:
                 self.menu_item(actions[name], "menuitem")
         self.emit("</nav>")
+        # "Open bestand" asks the browser for a file through this.
+        self.emit('<input type="file" id="OpenBestandKeuze" accept=".ini,.Ini,.INI,text/plain"'
+                  ' hidden>')
 
     def submenu(self, menu, actions):
         title = menu.caption()
@@ -303,6 +314,11 @@ class PageWriter:
                 continue
             action = actions[item.get("name")]
             self.menu_item(action, "menuitemradio" if action.value("checkable") else "menuitem")
+        if menu.name in PAGE_MENU_ITEMS:
+            self.emit('<div class="separator" role="separator"></div>')
+            for name, caption in PAGE_MENU_ITEMS[menu.name]:
+                self.emit(f'<button type="button" role="menuitem" class="menuitem page-command"'
+                          f'{attr("id", name)}>{caption_span(caption)}</button>')
         self.emit("</div></div>")
 
     def menu_item(self, action, role):
@@ -394,7 +410,8 @@ def main():
                         help="the window's source that makes the number edits, and the header "
                              "with their count")
     parser.add_argument("--engine", required=True)
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script", nargs="+", required=True,
+                        help="the page's scripts, in the order in which they run")
     parser.add_argument("--style", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
@@ -414,8 +431,8 @@ def main():
     (out / "rekiplus.css").write_text(style_sheet(layout, ring, fill, ring_width, css),
                                       encoding="utf-8")
     engine = pathlib.Path(args.engine).read_text(encoding="utf-8")
-    script = pathlib.Path(args.script).read_text(encoding="utf-8")
-    (out / "rekiplus.js").write_text(engine + "\n" + script, encoding="utf-8")
+    scripts = [pathlib.Path(path).read_text(encoding="utf-8") for path in args.script]
+    (out / "rekiplus.js").write_text("\n".join([engine, *scripts]), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -19,10 +19,15 @@
 
   const Rekiplus = {
     engine: null,
-    // Called with every action of the player: {press: name}, {type: name, text}, {leave: name},
-    // {select: name, index}, {answer: "OK" | "Ja" | "Nee"}.
+    // Called with every action of the player, as the rules take it: {press: name} (a button or
+    // menu item), {press: name, index} (an item of a radio group, a line of a list, a row of the
+    // grid, from 0), {type: name, text}, {leave: name}, {answer: true for "OK" and "Ja"}.
     onAction: null,
     actions: [],
+    // Called after the rules ran, with nothing.
+    afterRules: [],
+    // Names in the rules' changes that the page has no element for.
+    unknownControls: [],
   };
   window.Rekiplus = Rekiplus;
 
@@ -230,9 +235,20 @@
     for (const element of document.querySelectorAll(".label, .button")) fitCaption(element);
   }
 
+  function setMaximum(element, maximum) {
+    element.setAttribute("aria-valuemax", String(maximum));
+    setGauge(element, Number(element.getAttribute("aria-valuenow")));
+  }
+
   function applyControl(element, control) {
     if ("caption" in control) setCaption(element, String(control.caption));
+    if ("text" in control) setCaption(element, String(control.text));
     if ("items" in control) setItems(element, control.items);
+    if ("lines" in control) {
+      const grid = element.classList.contains("grid");
+      setItems(element, grid ? control.lines.map((row) => row.split("\t")) : control.lines);
+    }
+    if ("maximum" in control) setMaximum(element, control.maximum);
     if ("value" in control) setValue(element, control.value);
     if ("selected" in control) setSelected(element, control.selected);
     if ("checked" in control) {
@@ -270,6 +286,23 @@
     setVisible(form, true);
     byName(question ? "MessageForm.JaButton" : "MessageForm.OKButton").focus();
   }
+
+  // A message of the page's own (about its stored sets), in the message dialog; resolves to true
+  // for "OK" and "Ja". A question of the game that comes meanwhile waits until it is answered.
+  Rekiplus.pageQuestion = null;
+  Rekiplus.askPage = function (text, buttons) {
+    return new Promise((resolve) => {
+      const focusBefore = document.activeElement;
+      showMessage({ text, buttons });
+      Rekiplus.pageQuestion = (yes) => {
+        Rekiplus.pageQuestion = null;
+        showMessage(null);
+        if (focusBefore && focusBefore.checkVisibility()) focusBefore.focus();
+        if (Rekiplus.game) Rekiplus.game.showQuestion();
+        resolve(yes);
+      };
+    });
+  };
 
   // Draws a description of the screen: {controls: {name: {caption, visible, enabled, value,
   // items, selected, checked, left}}, focus: name, message: {text, buttons} or null,
@@ -451,22 +484,30 @@
 
   function wireActions() {
     const answers = {
-      "MessageForm.OKButton": "OK",
-      "MessageForm.JaButton": "Ja",
-      "MessageForm.NeeButton": "Nee",
+      "MessageForm.OKButton": true,
+      "MessageForm.JaButton": true,
+      "MessageForm.NeeButton": false,
     };
     document.addEventListener("click", (event) => {
       const button = event.target.closest("button");
       if (!button || button.disabled || button.getAttribute("aria-haspopup")) return;
       if (button.classList.contains("menuitem")) closeMenus(null);
-      if (button.id in answers) emit({ answer: answers[button.id] });
-      else emit({ press: button.id });
+      if (button.classList.contains("page-command")) return;
+      if (button.id in answers) {
+        if (Rekiplus.pageQuestion) Rekiplus.pageQuestion(answers[button.id]);
+        else emit({ answer: answers[button.id] });
+      } else {
+        emit({ press: button.id });
+      }
     });
     document.addEventListener("change", (event) => {
       const target = event.target;
-      if (target.matches("input[type=radio]")) emit({ press: target.id });
-      else if (target.tagName === "SELECT") {
-        emit({ select: target.id, index: target.selectedIndex });
+      if (target.matches("input[type=radio]")) {
+        const group = byName(target.name);
+        const index = [...group.querySelectorAll("input[type=radio]")].indexOf(target);
+        emit({ press: target.name, index });
+      } else if (target.tagName === "SELECT") {
+        emit({ press: target.id, index: target.selectedIndex });
       }
     });
     document.addEventListener("input", (event) => {
@@ -481,7 +522,7 @@
     for (const grid of document.querySelectorAll(".grid")) {
       grid.addEventListener("click", (event) => {
         const row = event.target.closest("tr");
-        if (row) emit({ select: grid.id, index: [...row.parentElement.children].indexOf(row) });
+        if (row) emit({ press: grid.id, index: [...row.parentElement.children].indexOf(row) });
       });
     }
   }
@@ -498,9 +539,15 @@
     wireActions();
     Rekiplus.ready = RekiplusEngine().then((engine) => {
       Rekiplus.engine = engine;
-      Rekiplus.applyScreen({ controls: engine.statusScreen(START_STATUS) });
+      // Shown before the first screen is drawn, so that its focus can be given.
       byName("ClientArea").classList.remove("starting");
-      byName("RadioGroup1_0").focus();
+      if (engine.Game) {
+        Rekiplus.storedSets.start();
+        Rekiplus.startGame(engine);
+      } else {
+        Rekiplus.applyScreen({ controls: engine.statusScreen(START_STATUS) });
+        byName("RadioGroup1_0").focus();
+      }
       return new Promise((resolve) =>
         requestAnimationFrame(() => {
           Rekiplus.levelChoiceShownAt = performance.now();

@@ -458,9 +458,9 @@ class Actions(Page):
             {"press": "BerekenButton"},
             {"type": "QuotumEdit", "text": "240"},
             {"leave": "QuotumEdit"},
-            {"press": "RadioGroup1_2"},
+            {"press": "RadioGroup1", "index": 2},
             {"press": "Lastig1"},
-            {"answer": "Nee"},
+            {"answer": False},
         ])
 
     def test_typing_into_a_number_and_leaving_it(self):
@@ -554,9 +554,9 @@ class Actions(Page):
         self.apply({"message": {"text": "?", "buttons": ["Ja", "Nee"]}})
         alt("o")
         alt("n")
-        self.assertEqual(self.actions(), [{"answer": "Nee"}])
+        self.assertEqual(self.actions(), [{"answer": False}])
         # Escape gives a dialog's safe answer.
-        for buttons, answer in ((["Ja", "Nee"], {"answer": "Nee"}), (["OK"], {"answer": "OK"})):
+        for buttons, answer in ((["Ja", "Nee"], {"answer": False}), (["OK"], {"answer": True})):
             self.apply({"message": {"text": "?", "buttons": buttons}})
             ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
             self.assertEqual(self.actions(), [answer])
