@@ -19,8 +19,9 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
-def start_browser(width=800, height=600):
-    """A new browser; stop it with stop_browser."""
+def start_browser(width=800, height=600, downloads=None):
+    """A new browser, which saves downloads in the folder downloads; stop it with
+    stop_browser."""
     # Chromium and its driver leave folders in the temporary folder (profiles, shared memory):
     # they get one of their own, removed with the browser.
     scratch = tempfile.mkdtemp(prefix="rekiplus-browser-")
@@ -53,6 +54,11 @@ def start_browser(width=800, height=600):
     ):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    if downloads:
+        options.add_experimental_option("prefs", {
+            "download.default_directory": str(downloads),
+            "download.prompt_for_download": False,
+        })
     service = Service(executable_path=CHROMEDRIVER, env={**os.environ, "TMPDIR": scratch})
     try:
         driver = webdriver.Chrome(service=service, options=options)
@@ -60,6 +66,9 @@ def start_browser(width=800, height=600):
         shutil.rmtree(scratch, ignore_errors=True)
         raise
     driver.rekiplus_scratch = scratch
+    if downloads:
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                               {"behavior": "allow", "downloadPath": str(downloads)})
     return driver
 
 
