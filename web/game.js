@@ -69,6 +69,7 @@
     const unknown = Rekiplus.applyScreen(description);
     if (unknown.length) Rekiplus.unknownControls.push(...unknown);
     Game.idleWanted = changes.idle;
+    Game.status = changes.status;
     // A rule that failed: the window shows the error in a box and goes on.
     if (changes.error !== null) Rekiplus.askPage(changes.error, ["OK"]);
   }

@@ -64,18 +64,24 @@ std::optional<Action> ActionOf(const val& action) {
 
 void WriteView(JsonText& json, const ControlView& view) {
   json.BeginObject();
-  if (view.visible)
+  if (view.visible) {
     json.Key("visible").Bool(*view.visible);
-  if (view.enabled)
+  }
+  if (view.enabled) {
     json.Key("enabled").Bool(*view.enabled);
-  if (view.checked)
+  }
+  if (view.checked) {
     json.Key("checked").Bool(*view.checked);
-  if (view.text)
+  }
+  if (view.text) {
     json.Key("text").String(*view.text);
-  if (view.value)
+  }
+  if (view.value) {
     json.Key("value").Int(*view.value);
-  if (view.maximum)
+  }
+  if (view.maximum) {
     json.Key("maximum").Int(*view.maximum);
+  }
   if (view.lines) {
     json.Key("lines").BeginArray();
     for (const std::string& line : *view.lines) {
@@ -148,6 +154,7 @@ class Game {
     json.Key("question");
     WriteQuestion(json, spel_);
     json.Key("idle").Bool(spel_.WantsIdle());
+    json.Key("status").Int(spel_.SpelStatus);
     json.Key("error");
     if (error) {
       json.String(*error);

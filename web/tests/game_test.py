@@ -13,6 +13,7 @@ Debian's selenium imports only under /usr/bin/python3, hence the first line.
 import argparse
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -29,10 +30,54 @@ from browser_common import (  # noqa: E402
 )
 
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 SET_FILES = SOURCE / "tests" / "fuzz" / "corpus" / "set_file"
 ARGS = None
+# The calculator's operation buttons by the sign that a step shows.
+OPERATIONS = {"+": "PlusButton", "-": "MinButton", "x": "MaalButton", ":": "DeelButton"}
+STATUS_NAMES = {10: "berekenen", 11: "invoeren", 15: "set-kiezen", 20: "niveau-kiezen",
+                30: "opgave-maken", 40: "oplossing-tonen", 50: "docent"}
+
+
+def rekicalc(*args):
+    result = subprocess.run([ARGS.rekicalc, *map(str, args)], capture_output=True, text=True,
+                            check=True, timeout=60)
+    return json.loads(result.stdout)
+
+
+def message_table():
+    """The Dutch texts of the game's message table, read from its C++ source: each entry is
+    {"dutch" "literals", "english"}, and a name defined as a literal stands for it."""
+    source = (SOURCE / "rules" / "messages.cc").read_text(encoding="utf-8")
+    names = dict(re.findall(r'#define (\w+) "([^"]*)"', source))
+    block = source[source.index("kMessages = {{") + len("kMessages = {"):]
+    token = re.compile(r'"((?:[^"\\]|\\.)*)"|(\w+)|([{},])')
+    entries, texts, current, depth = [], [], "", 0
+    for literal, name, bracket in token.findall(block):
+        if bracket == "{":
+            depth += 1
+        elif bracket in (",", "}") and depth == 2 and current:
+            texts.append(current)
+            current = ""
+        if bracket == "}":
+            depth -= 1
+            if depth == 1 and texts:
+                entries.append(texts[0])
+                texts = []
+            if depth == 0:
+                break
+        elif literal:
+            current += re.sub(r"\\(.)", lambda m: {"n": "\n"}.get(m[1], m[1]), literal)
+        elif name in names:
+            current += names[name]
+    return entries
+
+
+def exercise_numbers(text):
+    """The four numbers of an exercise as a level list writes it, " 3 :  7 : 12 : 24"."""
+    return sorted(int(n) for n in text.split(":"))
 
 
 def rekicalc_sets(path):
@@ -109,6 +154,20 @@ class PageTest(unittest.TestCase):
             folder.mkdir(parents=True, exist_ok=True)
             self.driver.save_screenshot(str(folder / f"{name}.png"))
 
+    def status(self):
+        return self.js("return Rekiplus.game.status;")
+
+    def text_of(self, name):
+        return self.js(
+            "const e = document.getElementById(arguments[0]);"
+            "const c = e.querySelector(':scope > .caption, :scope > .text');"
+            "return e.matches('input, textarea') ? e.value : (c || e).textContent;", name)
+
+    def shown_and_enabled(self, name):
+        return self.js(
+            "const e = document.getElementById(arguments[0]);"
+            "return e.checkVisibility() && !e.disabled;", name)
+
     def wait_until(self, condition, seconds=20):
         end = time.monotonic() + seconds
         while not condition():
@@ -174,6 +233,177 @@ class StoredSetsInTheBrowser(PageTest):
         self.assertEqual(self.message(), "Er zijn in deze browser nog geen sets bewaard.")
         self.answer("OK")
         self.assertEqual(list(self.downloads.iterdir()), [])
+
+
+class Playing(PageTest):
+    """A pupil plays: the exercises and solutions that the page shows are the engine's, as
+    rekicalc gives them."""
+
+    def exercise(self):
+        """The four numbers of the exercise on the calculator, and its target."""
+        numbers = [int(self.text_of(f"G{i}")) for i in range(1, 5)]
+        return numbers, int(self.text_of("QuotumLabel1"))
+
+    def button_for(self, value):
+        """The number or intermediate-result button that gives value now."""
+        for name in ("G1", "G2", "G3", "G4"):
+            if self.shown_and_enabled(name) and self.text_of(name) == value:
+                return name
+        for name in ("R1", "R2", "R3"):
+            if self.shown_and_enabled(name) and self.text_of(name).endswith(f"= {value}"):
+                return name
+        self.fail(f"no button gives {value}")
+
+    def solve_on_the_calculator(self, press):
+        """Builds the answer in three steps, each the hint that rekicalc gives from the steps
+        taken so far; press(name) presses a control. Returns the steps."""
+        numbers, target = self.exercise()
+        steps = []
+        for _ in range(3):
+            hint = rekicalc("hint", "--target", target, *numbers, "--steps", "; ".join(steps),
+                            "--json")
+            self.assertFalse(hint["dead_end"], steps)
+            left, operation, right, _, _ = hint["step"].split(" ")
+            press(self.button_for(left))
+            press(OPERATIONS[operation])
+            press(self.button_for(right))
+            steps.append(hint["step"])
+        return steps
+
+    def click(self, name):
+        self.driver.find_element(By.ID, name).click()
+
+    def press_by_keys(self, name):
+        """Tab to the control, as a pupil without a mouse does, and press it with Space."""
+        for _ in range(60):
+            if self.js("return document.activeElement.id;") == name:
+                self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+                return
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.fail(f"Tab never reaches {name}")
+
+    def assert_solutions_are_the_engines(self):
+        numbers, target = self.exercise()
+        listed = self.js(
+            "return [...document.getElementById('OplossingenListBox').options]"
+            "  .map(o => o.text);")
+        expected = rekicalc("solve", *numbers, "--target", target, "--json")
+        self.assertEqual(listed, expected["lines"])
+
+    def play(self, press, choose_level):
+        """Draws an exercise of the easiest level and solves it; ends on the solutions."""
+        self.assertEqual(self.status(), 20)
+        choose_level()
+        press("OpgaveSelectButton")
+        self.assertEqual(self.status(), 30)
+        numbers, target = self.exercise()
+        graded = rekicalc("grade", "--json", "--target", target, *range(1, 11))
+        self.assertIn(sorted(numbers), [exercise_numbers(e) for e in graded["levels"]["1"]])
+        self.solve_on_the_calculator(press)
+        self.assertEqual(self.message(),
+                         "Hoera, je hebt een oplossing gevonden.\nWil je ALLE oplossingen zien?")
+        press("MessageForm.JaButton")
+        self.assertEqual(self.status(), 40)
+        self.assertEqual(self.text_of("GoedAantalLabel"), "1")
+        self.assert_solutions_are_the_engines()
+
+    def test_an_exercise_played_by_clicks(self):
+        self.play(self.click, lambda: self.click("RadioGroup1_0"))
+
+    def test_an_exercise_played_by_keys(self):
+        def choose_level():
+            # The level choice starts on the chosen level, the easiest.
+            self.assertEqual(self.js("return document.activeElement.id;"), "RadioGroup1_0")
+
+        self.play(self.press_by_keys, choose_level)
+
+
+class NewSet(PageTest):
+    NUMBERS = [99, 3, 7, 12, 19, 25, 31, 44, 58, 77]
+    TARGET = 100
+
+    def click(self, name):
+        self.driver.find_element(By.ID, name).click()
+
+    def type_into(self, name, text):
+        edit = self.driver.find_element(By.ID, name)
+        edit.click()
+        edit.send_keys(Keys.CONTROL, "a")
+        edit.send_keys(text)
+        edit.send_keys(Keys.TAB)
+
+    def grid_rows(self):
+        return self.js(
+            "return [...document.querySelectorAll('#StringGrid1 tr')]"
+            "  .map(r => [...r.cells].map(c => c.textContent));")
+
+    def test_a_new_set_is_entered_computed_and_kept_across_a_reload(self):
+        self.click("AndereGetallenButton")
+        self.assertEqual(self.status(), 15)
+        self.click("AndersButton")
+        self.assertEqual(self.status(), 11)
+        for i, number in enumerate(self.NUMBERS, start=1):
+            self.type_into(f"GetalEdit{i}", str(number))
+        self.type_into("QuotumEdit", str(self.TARGET))
+        self.assertIsNone(self.message())
+        # Every position that the gauge shows while the set is computed.
+        self.js("window.gaugeSeen = [];"
+                "new MutationObserver(() => gaugeSeen.push(Number(document"
+                "  .getElementById('WachtGauge').getAttribute('aria-valuenow'))))"
+                ".observe(document.getElementById('WachtGauge'), {attributes: true});")
+        self.click("BerekenButton")
+        self.wait_until(lambda: self.status() == 20, seconds=60)
+        self.assertIsNone(self.message())
+        seen = self.js("return gaugeSeen;")
+        self.assertGreater(len(set(seen)), 2, "the gauge did not move")
+        self.assertEqual(seen, sorted(seen))
+        # The exercise drawn comes from the engine's easiest level of the new set.
+        graded = rekicalc("grade", "--json", "--target", self.TARGET, *self.NUMBERS)
+        self.click("OpgaveSelectButton")
+        numbers = sorted(int(self.text_of(f"G{i}")) for i in range(1, 5))
+        self.assertIn(numbers, [exercise_numbers(e) for e in graded["levels"]["1"]])
+        # The set is stored in the set file's own format, as rekicalc reads it.
+        saved = self.scratch / "computed.ini"
+        saved.write_bytes(self.stored_bytes())
+        status, listed = rekicalc_sets(saved)
+        self.assertEqual(status, 0)
+        self.assertEqual([(s["numbers"], s["target"]) for s in listed["sets"]],
+                         [(sorted(self.NUMBERS), self.TARGET)])
+        # After a reload the grid of stored sets lists it.
+        open_page(self.driver, self.url)
+        self.click("AndereGetallenButton")
+        rows = [" ".join(row) for row in self.grid_rows()]
+        self.assertTrue(any(str(self.TARGET) in row and "77" in row for row in rows), rows)
+        self.screenshot("set-kiezen-na-herladen")
+
+
+class Messages(PageTest):
+    def test_every_message_shows_whole_as_the_windows_table_has_it(self):
+        table = message_table()
+        self.assertEqual(len(table), self.js("return Rekiplus.engine.messageCount;"))
+        for nr, text in enumerate(table):
+            with self.subTest(message=nr):
+                self.assertEqual(self.js("return Rekiplus.engine.messageText(arguments[0]);", nr),
+                                 text)
+                self.js("Rekiplus.applyScreen({message: {text: arguments[0], buttons: ['OK']}});",
+                        text)
+                self.assertEqual(self.message(), text)
+                fits = self.js(
+                    "const l = document.getElementById('MessageForm.MessageLabel');"
+                    "return l.scrollWidth <= l.clientWidth && l.scrollHeight <= l.clientHeight;")
+                self.assertTrue(fits, "cut off")
+        # A number outside the table gives message 0, as in the window.
+        self.assertEqual(self.js("return Rekiplus.engine.messageText(99);"), table[0])
+
+    def test_info_shows_the_notice_of_the_makers(self):
+        self.click("InfoButton")
+        self.assertEqual(self.message(), message_table()[12])
+        self.screenshot("info")
+        self.answer("OK")
+        self.assertIsNone(self.message())
+
+    def click(self, name):
+        self.driver.find_element(By.ID, name).click()
 
 
 def main():
