@@ -26,7 +26,7 @@ void TMessageForm::ZetBericht(int kind, int nr) {
   const bool notice = kind == kNotice;
   ui_->OKPanel->setVisible(notice);
   ui_->JaNeePanel->setVisible(!notice);
-  ui_->MessageLabel->setText(MessageText(nr, TaalIsEngels()));
+  ui_->MessageLabel->setText(MessageQText(nr, TaalIsEngels()));
   QPushButton* first = notice ? ui_->OKButton : ui_->JaButton;
   first->setDefault(true);
   first->setFocus();

@@ -32,6 +32,12 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   for (QAbstractButton* button : levelButtons) {
     ui_->RadioGroup1Buttons->setId(button, button->objectName().back().digitValue());
   }
+  // A rule that ends in a status change draws what it changed first, then the window arranges
+  // itself for the status.
+  spel_.venster.zetSpelStatus = [this](int status) {
+    DrawRules();
+    ZetSpelStatus(status);
+  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -146,13 +152,6 @@ void TRekitoSpelForm::CreateNumberEdits() {
     edit->show();
     GetalEdit[i - 1] = edit;
   }
-}
-
-std::vector<std::string>& TRekitoSpelForm::Lijst(int level) {
-  if (level < 1 || level > kLevelCount) {
-    throw RangeCheckError();
-  }
-  return NiveauLijst[level - 1];
 }
 
 bool TRekitoSpelForm::eventFilter(QObject* watched, QEvent* event) {

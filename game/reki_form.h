@@ -33,10 +33,9 @@
 #include "engine/grading.h"
 #include "engine/number_set.h"
 #include "engine/position_search.h"
-#include "game/exercise_measures.h"
 #include "platform/idle.h"
-#include "platform/random.h"
 #include "platform/timer.h"
+#include "rules/spel.h"
 #include "rules/status_table.h"
 
 class QAbstractButton;
@@ -59,6 +58,9 @@ class TMessageForm;
 class TRekitoSpelForm : public QMainWindow {
   Q_OBJECT
 
+  // First, so that it exists before the names of its state below.
+  Spel spel_;
+
  public:
   explicit TRekitoSpelForm(QWidget* parent = nullptr);
   ~TRekitoSpelForm() override;
@@ -67,48 +69,35 @@ class TRekitoSpelForm : public QMainWindow {
   void AttachDialogs(THelpBox* helpBox, TMessageForm* messageForm);
 
   // --- The game's state ------------------------------------------------------------------------
+  // The rules hold it; these names stay for the parts of the window that still use them while the
+  // rules move out of the window.
 
-  int SpelStatus = 0;
-  bool EersteNiveauKeuze = true;
-
-  // The number set: ten different numbers 1..99 and the target 1..999.
-  NumberSet Getallen = kDefaultNumbers;
-  std::int32_t Quotum = kDefaultTarget;
-
-  // The six level lists (element 0 holds level 1) and the level code of every combination.
-  LevelLists NiveauLijst;
-  LevelTable NiveauTabel{};
-  std::int32_t CombinatieTeller = 0;
-  int HuidigNiveau = 1;
-  // "Alleen hele getallen": exercises are drawn only from those with a whole-number way, and the
-  // solutions list shows those ways first. Kept in the program's settings for the next start.
-  bool AlleenHeleGetallen = false;
-
-  // The pupil's answer under construction.
-  CalcStep HuidigeStap;
-  int StapNummer = 1;
-  int AantalOperanden = 0;
-  bool OperatieGekozen = false;
-  bool DirectTonen = false;
-  // The exact result of each finished step, kept beside its button R1..R3: the operand that the
-  // button gives later, whatever its caption looks like.
-  std::array<Fraction, 3> StapResultaat{};
-  // The hint: 0 none shown, 1 the two values shown, 2 the whole step shown. TipGebruikt says that
-  // the exercise got a hint, so that it counts neither as right nor as wrong.
-  int TipStand = 0;
-  bool TipGebruikt = false;
-
-  // The score, never reset while the program runs.
-  int GoedAantal = 0;
-  int FoutAantal = 0;
-
-  int PlaatjeFase = 0;
-  int DocentSet = 1;
-  int StatusVoorDocent = 0;
-  int GekozenRij = 1;
-  int AantalSets = 0;
-  // False while a message of ToonBericht is open.
-  bool BerichtGesloten = true;
+  int& SpelStatus = spel_.SpelStatus;
+  bool& EersteNiveauKeuze = spel_.EersteNiveauKeuze;
+  NumberSet& Getallen = spel_.Getallen;
+  std::int32_t& Quotum = spel_.Quotum;
+  LevelLists& NiveauLijst = spel_.NiveauLijst;
+  LevelTable& NiveauTabel = spel_.NiveauTabel;
+  std::int32_t& CombinatieTeller = spel_.CombinatieTeller;
+  int& HuidigNiveau = spel_.HuidigNiveau;
+  bool& AlleenHeleGetallen = spel_.AlleenHeleGetallen;
+  CalcStep& HuidigeStap = spel_.HuidigeStap;
+  int& StapNummer = spel_.StapNummer;
+  int& AantalOperanden = spel_.AantalOperanden;
+  bool& OperatieGekozen = spel_.OperatieGekozen;
+  bool& DirectTonen = spel_.DirectTonen;
+  std::array<Fraction, 3>& StapResultaat = spel_.StapResultaat;
+  int& TipStand = spel_.TipStand;
+  bool& TipGebruikt = spel_.TipGebruikt;
+  int& GoedAantal = spel_.GoedAantal;
+  int& FoutAantal = spel_.FoutAantal;
+  int& PlaatjeFase = spel_.PlaatjeFase;
+  int& DocentSet = spel_.DocentSet;
+  int& StatusVoorDocent = spel_.StatusVoorDocent;
+  int& GekozenRij = spel_.GekozenRij;
+  int& AantalSets = spel_.AantalSets;
+  bool& BerichtGesloten = spel_.BerichtGesloten;
+  Random& Willekeurig = spel_.Willekeurig;
 
   // The ten number edits; element 0 is GetalEdit[1].
   std::array<QLineEdit*, kNumberCount> GetalEdit{};
@@ -116,7 +105,12 @@ class TRekitoSpelForm : public QMainWindow {
   Timer* PlaatjesTimer = nullptr;
   Timer* StatusTimer = nullptr;
   IdleCall Idle;
-  Random Willekeurig;
+
+  // The game's rules; the window draws what they change.
+  Spel& Rules() { return spel_; }
+  // Draws what the rules changed since the last drawing, then asks the questions that they opened,
+  // each in a modal message, and gives the answers back.
+  void DrawRules();
 
   // --- Status machine ---------------------------------------------------------------------------
   void ZetSpelStatus(int status);
@@ -200,7 +194,7 @@ class TRekitoSpelForm : public QMainWindow {
   void FocusFirstControl();
 
   // The level list of level 1..6.
-  std::vector<std::string>& Lijst(int level);
+  std::vector<std::string>& Lijst(int level) { return spel_.Lijst(level); }
 
   Ui::TRekitoSpelForm& Form() { return *ui_; }
 
@@ -296,8 +290,9 @@ class TRekitoSpelForm : public QMainWindow {
   void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;
-  // The measures of the exercises drawn or shown so far, for the current target.
-  ExerciseMeasures opgaveMaten_;
+  ExerciseMeasures& opgaveMaten_ = spel_.OpgaveMaten;
+  // The questions of the rules that are open in a message now.
+  int questionsShown_ = 0;
   THelpBox* helpBox_ = nullptr;
   TMessageForm* messageForm_ = nullptr;
   int openMessages_ = 0;

@@ -22,6 +22,7 @@ void TRekitoSpelForm::OnClick(QAbstractButton* button, Handler handler) {
             computingAsked_.invalidate();
             if (TypedNumberTakenFirst()) {
               handler();
+              DrawRules();
             }
           }));
 }
@@ -34,6 +35,7 @@ void TRekitoSpelForm::OnTrigger(QAction* action, Handler handler) {
             computingAsked_.invalidate();
             if (TypedNumberTakenFirst()) {
               handler();
+              DrawRules();
             }
           }));
 }
@@ -43,7 +45,10 @@ void TRekitoSpelForm::OnTrigger(QAction* action, Handler handler) {
 template <class Handler>
 void TRekitoSpelForm::OnSelect(QListWidget* list, Handler handler) {
   connect(list, &QListWidget::itemSelectionChanged, this,
-          [list, guarded = Guarded(std::move(handler))] {
+          [this, list, guarded = Guarded([this, handler = std::move(handler)] {
+                         handler();
+                         DrawRules();
+                       })] {
             if (!list->selectedItems().isEmpty()) {
               guarded();
             }

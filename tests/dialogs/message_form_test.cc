@@ -49,7 +49,7 @@ TEST_F(MessageFormTest, NoticeShowsOnlyOkAndAnswersTrue) {
   EXPECT_TRUE(Shown("OKPanel"));
   EXPECT_FALSE(Shown("JaNeePanel"));
   EXPECT_TRUE(ShowAndAnswer(kNotice, kMsgInfo, "OKButton"));
-  EXPECT_EQ(seen_, MessageText(kMsgInfo, false));
+  EXPECT_EQ(seen_, MessageQText(kMsgInfo, false));
   EXPECT_EQ(title_, "Het REKITO-spel!!!");
 }
 
@@ -99,19 +99,19 @@ TEST_F(MessageFormTest, EnglishColumnAndCaptionsOnlyForExactlyEng) {
 
 TEST(MessageTableTest, EveryMessageInBothLanguages) {
   for (int nr = 0; nr < kMessageCount; ++nr) {
-    EXPECT_FALSE(MessageText(nr, false).isEmpty()) << nr;
-    EXPECT_FALSE(MessageText(nr, true).isEmpty()) << nr;
+    EXPECT_FALSE(MessageQText(nr, false).isEmpty()) << nr;
+    EXPECT_FALSE(MessageQText(nr, true).isEmpty()) << nr;
   }
-  EXPECT_EQ(MessageText(kMsgGetalTweeMaal, false),
+  EXPECT_EQ(MessageQText(kMsgGetalTweeMaal, false),
             "Je hebt één getal twee maal proberen in te voeren");
   EXPECT_EQ(
-      MessageText(kMsgLeesFout, false),
+      MessageQText(kMsgLeesFout, false),
       "Er is een fout opgetreden bij het lezen\nvanuit \"Rekito.Ini\". Maak een andere keuze");
   // The long messages have four lines, which fill the label.
   for (const int nr : {kMsgGetalVergeten, kMsgInfo, kMsgNietAlleOplossingen}) {
-    EXPECT_EQ(MessageText(nr, false).count(u'\n'), 3) << nr;
+    EXPECT_EQ(MessageQText(nr, false).count(u'\n'), 3) << nr;
   }
-  EXPECT_TRUE(MessageText(kMsgInfo, false).section(u'\n', 3).startsWith("https://"));
+  EXPECT_TRUE(MessageQText(kMsgInfo, false).section(u'\n', 3).startsWith("https://"));
 }
 
 // The info message gives the licence in its first three lines, in both languages, and every line
@@ -120,7 +120,7 @@ TEST_F(MessageFormTest, InfoNamesTheLicenceAndFitsTheLabel) {
   const QLabel* label = form_.findChild<QLabel*>("MessageLabel");
   const QFontMetrics metrics(label->font());
   for (const bool english : {false, true}) {
-    const QStringList lines = MessageText(kMsgInfo, english).split(u'\n');
+    const QStringList lines = MessageQText(kMsgInfo, english).split(u'\n');
     ASSERT_EQ(lines.size(), 4) << english;
     const QString terms = lines.mid(0, 3).join(u' ');
     EXPECT_TRUE(terms.contains(english ? "free software" : "vrije software")) << english;

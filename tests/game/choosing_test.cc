@@ -186,7 +186,7 @@ TEST_F(ChoosingTest, DrawIsAlwaysFromTheLevelShown) {
          Control<QLineEdit>("QuotumEdit")->setText("24");
          DialogScript script({Click("OKButton")});
          Button("BerekenButton")->click();
-         EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgAlBerekend, false)});
+         EXPECT_EQ(script.Seen(), QStringList{MessageQText(kMsgAlBerekend, false)});
        }},
       {"a stored set from the grid",
        [this] {
@@ -206,7 +206,7 @@ TEST_F(ChoosingTest, DrawIsAlwaysFromTheLevelShown) {
       DialogScript script({Click("OKButton")});
       Button("BerekenButton")->click();
       ASSERT_TRUE(testing::RunEventLoopUntil([this] { return !Form().Idle.Installed(); }));
-      ASSERT_EQ(script.Seen(), QStringList{MessageText(kMsgGeenOplossing, false)});
+      ASSERT_EQ(script.Seen(), QStringList{MessageQText(kMsgGeenOplossing, false)});
     }
     road.restore();
     ASSERT_EQ(Form().SpelStatus, kNiveauKiezen);

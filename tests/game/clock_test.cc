@@ -24,7 +24,7 @@ using testing::DialogStep;
 
 using ClockTest = testing::PlayTest;
 
-const QString kTimeIsUp = MessageText(kMsgTijdVerstreken, false);
+const QString kTimeIsUp = MessageQText(kMsgTijdVerstreken, false);
 
 TEST_F(ClockTest, TimersHaveTheirIntervals) {
   EXPECT_EQ(Form().StatusTimer->Interval(), 1000);

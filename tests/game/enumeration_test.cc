@@ -51,7 +51,7 @@ class EnumerationTest : public testing::GameTest {
     return testing::RunEventLoopUntil([this] { return !Form().Idle.Installed(); });
   }
 
-  static QString Message(int nr) { return MessageText(nr, false); }
+  static QString Message(int nr) { return MessageQText(nr, false); }
 };
 
 TEST_F(EnumerationTest, NewSetIsGradedStoredAndReadyToPlay) {

@@ -170,7 +170,7 @@ TEST_F(GridTest, UnreadableSetGivesMessageTenAndKeepsTheSet) {
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, RowCenter(3));
   DialogScript script({Click("OKButton")});
   Control<QPushButton>("SelecteerButton")->click();
-  EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgLeesFout, false)});
+  EXPECT_EQ(script.Seen(), QStringList{MessageQText(kMsgLeesFout, false)});
   EXPECT_EQ(Form().SpelStatus, kSetKiezen);
   EXPECT_EQ(Form().Quotum, 24);
   EXPECT_EQ(Form().Getallen, kDefaultNumbers);

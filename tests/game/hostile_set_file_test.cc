@@ -110,7 +110,7 @@ TEST_F(HostileSetFileTest, UnreadableFileGivesTheReadMessageAndTheBuiltInSet) {
     c.make(FileName());
     Form().ZetSpelStatus(kNiveauKiezen);
     qint64 elapsedMs = 0;
-    EXPECT_EQ(OpenGrid(&elapsedMs), QStringList{MessageText(kMsgLeesFout, false)}) << c.what;
+    EXPECT_EQ(OpenGrid(&elapsedMs), QStringList{MessageQText(kMsgLeesFout, false)}) << c.what;
     EXPECT_LT(elapsedMs, testing::kHangBound.count() * 1000) << c.what;
     EXPECT_EQ(Form().SpelStatus, kSetKiezen) << c.what;
     EXPECT_EQ(Grid()->rowCount(), 1) << c.what;
@@ -246,7 +246,7 @@ TEST_F(HostileSetFileTest, FileReadInPartListsWhatCouldBeRead) {
       sets.find("[" + SetNaam(testing::ManySet(3).numbers, testing::ManySet(3).target) + "]");
   testing::WriteBytes(FilePath(), sets.substr(0, set3) + '\0' + sets.substr(set3));
   Form().ZetSpelStatus(kNiveauKiezen);
-  EXPECT_EQ(OpenGrid(), QStringList{MessageText(kMsgLeesFout, false)});
+  EXPECT_EQ(OpenGrid(), QStringList{MessageQText(kMsgLeesFout, false)});
   ASSERT_EQ(Grid()->rowCount(), 4);
   EXPECT_EQ(Cell(4, 0), QString::number(testing::ManySet(3).target));
   Grid()->setCurrentCell(2, 0);  // set 2

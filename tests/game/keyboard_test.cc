@@ -144,7 +144,7 @@ TEST_F(KeyboardTest, AWholeSessionByKeysOnly) {
     EXPECT_EQ(Caption("R2"), "2 x 12 = 24");
     Type("=x1");
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgAntwoordGoed, false)});
+    EXPECT_EQ(script.Seen(), QStringList{MessageQText(kMsgAntwoordGoed, false)});
   }
   EXPECT_EQ(Form().SpelStatus, kOplossingTonen);
   EXPECT_EQ(Form().GoedAantal, 1);
@@ -171,7 +171,7 @@ TEST_F(KeyboardTest, AWholeSessionByKeysOnly) {
     DialogScript script({PressKey(Qt::AltModifier | Qt::Key_N)});  // "Nee"
     Type("1+2=+4=+12");
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgAntwoordFout, false)})
+    EXPECT_EQ(script.Seen(), QStringList{MessageQText(kMsgAntwoordFout, false)})
         << script.Seen().join('|').toStdString();
   }
   EXPECT_EQ(Form().SpelStatus, kOpgaveMaken);
@@ -216,7 +216,7 @@ TEST_F(KeyboardTest, AWholeSessionByKeysOnly) {
     DialogScript script({PressKey(Qt::Key_Return)});  // "OK": not all solutions are computed
     Key(Qt::Key_Return);
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgNietAlleOplossingen, false)});
+    EXPECT_EQ(script.Seen(), QStringList{MessageQText(kMsgNietAlleOplossingen, false)});
   }
   ASSERT_TRUE(
       testing::RunEventLoopUntil([this] { return Form().SpelStatus == kNiveauKiezen; }, 30000));
@@ -370,7 +370,7 @@ TEST_F(KeyboardTest, KeysLeaveANumberEditWithItsCheck) {
     Type("7");  // replaces the selected 3; 7 is in the set already
     Key(Qt::Key_Return);
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(script.Seen(), QStringList{MessageText(kMsgGetalTweeMaal, false)});
+    EXPECT_EQ(script.Seen(), QStringList{MessageQText(kMsgGetalTweeMaal, false)});
   }
   EXPECT_EQ(Form().GetalEdit[2]->text(), "3");
   EXPECT_EQ(Focused(), "GetalEdit4");  // its number selected, as after Tab

@@ -26,7 +26,7 @@ class NumberEntryTest : public testing::GameTest {
   }
   QLineEdit* Edit(int i) { return Form().GetalEdit[i - 1]; }
   QLineEdit* Target() { return Control<QLineEdit>("QuotumEdit"); }
-  static QString Message(int nr) { return MessageText(nr, false); }
+  static QString Message(int nr) { return MessageQText(nr, false); }
 
   // Shows the window and gives it the focus, so that focus changes happen as for a user.
   void ShowActive() {

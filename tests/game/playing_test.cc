@@ -19,7 +19,7 @@ using testing::DialogStep;
 using PlayingTest = testing::PlayTest;
 
 QString Message(int nr) {
-  return MessageText(nr, false);
+  return MessageQText(nr, false);
 }
 
 // The three pieces of a step can come in any order; the text keeps left, operation, right.

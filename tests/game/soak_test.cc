@@ -83,7 +83,7 @@ class RandomAnswerer : public QObject {
     }
     // The end of the program is not a state to soak: "Einde" is always answered "Nee".
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("MessageLabel"));
-    if (label != nullptr && label->text() == MessageText(kMsgVerlaten, false)) {
+    if (label != nullptr && label->text() == MessageQText(kMsgVerlaten, false)) {
       buttons = {dialog->findChild<QAbstractButton*>(QStringLiteral("NeeButton"))};
     }
     if (buttons.isEmpty()) {

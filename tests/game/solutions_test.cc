@@ -29,7 +29,7 @@ TEST_F(SolutionsTest, AskingDuringTheExerciseNeeContinuesJaLists) {
     DialogScript script({Click("NeeButton")});
     Press({"OplossingButton"});
     ASSERT_TRUE(script.Done());
-    EXPECT_EQ(script.Seen().front(), MessageText(kMsgTijdNogNietVerstreken, false));
+    EXPECT_EQ(script.Seen().front(), MessageQText(kMsgTijdNogNietVerstreken, false));
   }
   EXPECT_EQ(Form().SpelStatus, kOpgaveMaken);
   EXPECT_TRUE(Form().StatusTimer->Enabled());

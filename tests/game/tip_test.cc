@@ -19,7 +19,7 @@ using testing::DialogStep;
 
 class TipTest : public testing::PlayTest {
  protected:
-  static QString Message(int nr) { return MessageText(nr, false); }
+  static QString Message(int nr) { return MessageQText(nr, false); }
   QLabel* TipLabel() { return Control<QLabel>("TipLabel"); }
   QString Tip() { return TipLabel()->text(); }
   bool NotCountedShown() { return Control<QLabel>("NietGeteldLabel")->isVisibleTo(&Form()); }

@@ -91,7 +91,7 @@ TEST_F(WindowCommandsTest, InfoShowsTheDistributionTermsWithOnlyOk) {
   DialogScript script({Click("OKButton")});
   Control<QPushButton>("InfoButton")->click();
   ASSERT_TRUE(script.Done());
-  EXPECT_EQ(script.Seen().front(), MessageText(kMsgInfo, false));
+  EXPECT_EQ(script.Seen().front(), MessageQText(kMsgInfo, false));
   EXPECT_EQ(Form().SpelStatus, kNiveauKiezen);
 }
 
@@ -135,7 +135,7 @@ TEST_F(WindowCommandsTest, SecondMessageOpensOnTopAndEachCallerGetsItsOwnAnswer)
   const bool firstAnswer = Form().ToonBericht(kQuestion, kMsgVerlaten);
   ASSERT_TRUE(script.Done());
   EXPECT_EQ(script.Seen(),
-            (QStringList{MessageText(kMsgVerlaten, false), MessageText(kMsgGeenOplossing, false)}));
+            (QStringList{MessageQText(kMsgVerlaten, false), MessageQText(kMsgGeenOplossing, false)}));
   EXPECT_FALSE(firstAnswer);  // "Nee", not the "OK" of the second message
   EXPECT_TRUE(secondAnswer);
   EXPECT_TRUE(jaNeeStillShown);

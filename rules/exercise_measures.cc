@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/exercise_measures.h"
+#include "rules/exercise_measures.h"
 
 #include "engine/grading.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/random.h"
+#include "rules/random.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/message_table.h"
+#include "rules/messages.h"
 
 #include <array>
 
@@ -60,9 +60,9 @@ constexpr std::array<Message, kMessageCount> kMessages = {{
 
 }  // namespace
 
-QString MessageText(int nr, bool english) {
+std::string_view MessageText(int nr, bool english) {
   const Message& message = kMessages[nr >= 0 && nr < kMessageCount ? nr : 0];
-  return QString::fromUtf8(english ? message.english : message.dutch);
+  return english ? message.english : message.dutch;
 }
 
 }  // namespace reki

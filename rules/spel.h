@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game: its state and its rules, without a screen.
+//
+// A front end passes each thing the player does to Act and then draws what the rules changed:
+// Scherm().TakeChanges() and TakeFocus(). The controls are named by the object names of the
+// form definitions (G1, R1, PlusButton, NiveauPanel, QuotumEdit, ...), so the window and the page
+// draw the same description on controls built from the same forms.
+//
+// Questions. A rule that needs an answer (the original asked in a modal message and went on
+// where it stood) stops at the question: Vraag records it with the rest of the rule, the question
+// shows as OpenQuestion, and the front end's Answer action runs the rest. A front end asks it in
+// whatever way suits it (the window in a modal dialog, the page in an overlay); the order of
+// events is the same in both. While a question is open, only ticks, idle slices and the answer
+// reach the rules, as the window's modal dialog lets only those through.
+//
+// The rules are split over one source file per part of the game, as the window was:
+//   spel.cc  the actions, the questions and the status machine
+// (the other parts move here from the window one by one; until then the window keeps them and
+// calls the rules that have moved).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/fraction.h"
+#include "engine/grading.h"
+#include "engine/number_set.h"
+#include "rules/action.h"
+#include "rules/exercise_measures.h"
+#include "rules/random.h"
+#include "rules/status_table.h"
+#include "rules/view.h"
+
+namespace reki {
+
+// A message waiting for the player's answer.
+struct Question {
+  int kind = 0;  // kNotice or kQuestion of rules/messages.h
+  int nr = 0;
+};
+
+class Spel {
+ public:
+  Spel();
+
+  // What the player did. A press of a control that has no rule here (yet) does nothing.
+  void Act(const Action& action);
+
+  Screen& Scherm() { return scherm_; }
+  // The question on top, which the next Answer answers; a question asked while another is open
+  // (a computing may end under a question) comes on top of it.
+  std::optional<Question> OpenQuestion() const;
+  int OpenQuestions() const { return static_cast<int>(vragen_.size()); }
+
+  // --- The game's state ------------------------------------------------------------------------
+
+  int SpelStatus = 0;
+  bool EersteNiveauKeuze = true;
+
+  // The number set: ten different numbers 1..99 and the target 1..999.
+  NumberSet Getallen = kDefaultNumbers;
+  std::int32_t Quotum = kDefaultTarget;
+
+  // The six level lists (element 0 holds level 1) and the level code of every combination.
+  LevelLists NiveauLijst;
+  LevelTable NiveauTabel{};
+  std::int32_t CombinatieTeller = 0;
+  int HuidigNiveau = 1;
+  // "Alleen hele getallen": exercises are drawn only from those with a whole-number way, and the
+  // solutions list shows those ways first.
+  bool AlleenHeleGetallen = false;
+
+  // The pupil's answer under construction.
+  CalcStep HuidigeStap;
+  int StapNummer = 1;
+  int AantalOperanden = 0;
+  bool OperatieGekozen = false;
+  bool DirectTonen = false;
+  // The exact result of each finished step, kept beside its button R1..R3: the operand that the
+  // button gives later, whatever its caption looks like.
+  std::array<Fraction, 3> StapResultaat{};
+  // The hint: 0 none shown, 1 the two values shown, 2 the whole step shown. TipGebruikt says that
+  // the exercise got a hint, so that it counts neither as right nor as wrong.
+  int TipStand = 0;
+  bool TipGebruikt = false;
+
+  // The score, never reset while the program runs.
+  int GoedAantal = 0;
+  int FoutAantal = 0;
+
+  int PlaatjeFase = 0;
+  int DocentSet = 1;
+  int StatusVoorDocent = 0;
+  int GekozenRij = 1;
+  int AantalSets = 0;
+  // False while a message is open.
+  bool BerichtGesloten = true;
+
+  Random Willekeurig;
+  // The measures of the exercises drawn or shown so far, for the current target.
+  ExerciseMeasures OpgaveMaten;
+
+  // The level list of level 1..6.
+  std::vector<std::string>& Lijst(int level);
+
+  // Asks the question of message nr (kind kNotice or kQuestion); then runs with the answer (true
+  // for "OK" and "Ja") once the front end gives it.
+  void Vraag(int kind, int nr, std::function<void(bool)> then = {});
+
+  // The status machine: records the status and arranges the screen for it.
+  void ZetSpelStatus(int status);
+
+  // While the parts of the game move here from the window one by one, a rule here may still need
+  // a part that the window keeps; the window lends it through these. Each goes once its part has
+  // moved, and the page does without them.
+  struct Interim {
+    std::function<void(int)> zetSpelStatus;
+  };
+  Interim venster;
+
+ private:
+  using Rule = std::function<void(const Action&)>;
+
+  // Each part of the game names the presses, typed texts, exits and ticks that it takes.
+  void OnPress(const std::string& control, Rule rule);
+  void OnType(const std::string& control, Rule rule);
+  void OnLeave(const std::string& control, Rule rule);
+  void OnTick(const std::string& timer, Rule rule);
+  void OnIdle(Rule rule);
+
+  void Answer(bool yes);
+
+  struct OpenVraag {
+    Question question;
+    std::function<void(bool)> then;
+  };
+
+  Screen scherm_;
+  std::vector<OpenVraag> vragen_;
+  std::map<std::string, Rule, std::less<>> presses_;
+  std::map<std::string, Rule, std::less<>> types_;
+  std::map<std::string, Rule, std::less<>> leaves_;
+  std::map<std::string, Rule, std::less<>> ticks_;
+  Rule idle_;
+};
+
+}  // namespace reki
