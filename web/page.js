@@ -541,10 +541,11 @@
       Rekiplus.engine = engine;
       // Shown before the first screen is drawn, so that its focus can be given.
       byName("ClientArea").classList.remove("starting");
-      if (engine.Game) {
-        Rekiplus.storedSets.start();
-        Rekiplus.startGame(engine);
-      } else {
+      if (engine.setFileBytes) Rekiplus.storedSets.start();
+      Rekiplus.startGame(engine);
+      // Until the rules set up the first screen themselves, it is drawn from their table of
+      // what each status shows.
+      if (Rekiplus.game.status === 0) {
         Rekiplus.applyScreen({ controls: engine.statusScreen(START_STATUS) });
         byName("RadioGroup1_0").focus();
       }
