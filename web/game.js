@@ -115,7 +115,7 @@
     channel.port1.onmessage = () => {
       Game.idleScheduled = false;
       const end = performance.now() + IDLE_TURN_MS;
-      while (Game.idleWanted && !Game.running && performance.now() < end) {
+      while (Game.rules && Game.idleWanted && !Game.running && performance.now() < end) {
         Game.running = true;
         try {
           draw(JSON.parse(Game.rules.act({ idle: true })));
@@ -128,12 +128,19 @@
     channel.port2.postMessage(null);
   }
 
-  // Starts the game: the rules' first screen (the level choice of the built-in set).
-  Rekiplus.startGame = function (engine) {
+  // Ends the game: its clock and background work stop, and it takes no more actions.
+  Rekiplus.stopGame = function () {
     if (Game.rules) Game.rules.delete();
+    Game.rules = null;
     for (const id of Game.timers.values()) clearInterval(id);
     Game.timers.clear();
+    Game.idleWanted = false;
     Game.queue = [];
+  };
+
+  // Starts the game: the rules' first screen (the level choice of the built-in set).
+  Rekiplus.startGame = function (engine) {
+    Rekiplus.stopGame();
     Game.question = null;
     Game.shownQuestion = null;
     Game.intervals = engine.timerIntervals();

@@ -182,6 +182,9 @@ EMSCRIPTEN_BINDINGS(rekiplus_game) {
   emscripten::function("timerIntervals", &TimerIntervals);
   emscripten::function("messageText", &MessageTextOf);
   emscripten::constant("messageCount", kMessageCount);
+  // The messages of the window's own commands "Info" and "Einde".
+  emscripten::constant("kMsgInfo", static_cast<int>(kMsgInfo));
+  emscripten::constant("kMsgVerlaten", static_cast<int>(kMsgVerlaten));
 }
 
 }  // namespace reki

@@ -16,6 +16,11 @@
   const SAFE_BUTTONS = ["MessageForm.NeeButton", "MessageForm.OKButton", "HelpBox.OKButton"];
   // The three controls that open the help box.
   const HELP_COMMANDS = ["HelpButton", "RekenHelpButton", "Help1"];
+  const ENDED_TEXT =
+    "Het spel is afgesloten. Sluit dit tabblad, of laad de pagina opnieuw om weer te spelen.";
+  // The window's own commands, which the page carries out itself, as the window does, rather
+  // than pass them to the game's rules.
+  const WINDOW_COMMANDS = new Set([...HELP_COMMANDS, "Normaal1", "Groot1", "InfoButton", "Einde1"]);
 
   const Rekiplus = {
     engine: null,
@@ -396,11 +401,34 @@
       byName(name).addEventListener("click", () => showHelp(true));
     }
     byName("HelpBox.OKButton").addEventListener("click", () => showHelp(false));
+    byName("InfoButton").addEventListener("click", () => {
+      const engine = Rekiplus.engine;
+      if (engine) Rekiplus.askPage(engine.messageText(engine.kMsgInfo), ["OK"]);
+    });
+    byName("Einde1").addEventListener("click", async () => {
+      const engine = Rekiplus.engine;
+      if (engine && (await Rekiplus.askPage(engine.messageText(engine.kMsgVerlaten),
+                                            ["Ja", "Nee"]))) {
+        end();
+      }
+    });
     document.addEventListener("keydown", (event) => {
       if (event.key !== "F1" || !frameOf(byName("HelpBox")).hidden) return;
       event.preventDefault();
       showHelp(true);
     });
+  }
+
+  // "Einde" ends the game: the page closes where the browser lets it (a window that a script
+  // opened), and otherwise leaves the game's window for a line that says what to do.
+  function end() {
+    if (Rekiplus.stopGame) Rekiplus.stopGame();
+    window.close();
+    const window_ = byName("RekitoSpelForm");
+    const ended = document.createElement("p");
+    ended.id = "Beeindigd";
+    ended.textContent = ENDED_TEXT;
+    window_.replaceWith(ended);
   }
 
   // The help box opens over the window and gives the focus back where it was when it closes;
@@ -492,7 +520,7 @@
       const button = event.target.closest("button");
       if (!button || button.disabled || button.getAttribute("aria-haspopup")) return;
       if (button.classList.contains("menuitem")) closeMenus(null);
-      if (button.classList.contains("page-command")) return;
+      if (button.classList.contains("page-command") || WINDOW_COMMANDS.has(button.id)) return;
       if (button.id in answers) {
         if (Rekiplus.pageQuestion) Rekiplus.pageQuestion(answers[button.id]);
         else emit({ answer: answers[button.id] });

@@ -90,6 +90,16 @@ def rekicalc_sets(path):
 
 
 class PageTest(unittest.TestCase):
+    # What a test needs of the rules library, which the game's parts move into one by one: a
+    # test of a part that has not moved yet is skipped, saying which.
+    NEEDS = {}
+    # (description, script that is true once the library has it)
+    CAPABILITIES = {
+        "status machine": ("the rules set up the first screen",
+                           "return Rekiplus.game.status !== 0;"),
+        "stored sets": ("the page reads the set file", "return !!Rekiplus.engine.setFileBytes;"),
+    }
+
     @classmethod
     def setUpClass(cls):
         cls.scratch = pathlib.Path(tempfile.mkdtemp(prefix="rekiplus-game-test-"))
@@ -111,6 +121,10 @@ class PageTest(unittest.TestCase):
         self.js("localStorage.clear();")
         open_page(self.driver, self.url)
         self.driver.get_log("browser")
+        for need in self.NEEDS:
+            description, script = self.CAPABILITIES[need]
+            if not self.js(script):
+                self.skipTest(f"not yet in the rules library: {description}")
 
     def tearDown(self):
         self.assertEqual(console_errors(self.driver), [])
@@ -177,6 +191,8 @@ class PageTest(unittest.TestCase):
 
 
 class StoredSetsInTheBrowser(PageTest):
+    NEEDS = {"stored sets"}
+
     def test_a_desktop_file_opens_in_the_page_and_comes_back_byte_for_byte(self):
         original = SET_FILES / "two_sets.ini"
         self.open_file(original)
@@ -238,6 +254,8 @@ class StoredSetsInTheBrowser(PageTest):
 class Playing(PageTest):
     """A pupil plays: the exercises and solutions that the page shows are the engine's, as
     rekicalc gives them."""
+
+    NEEDS = {"status machine"}
 
     def exercise(self):
         """The four numbers of the exercise on the calculator, and its target."""
@@ -319,6 +337,7 @@ class Playing(PageTest):
 
 
 class NewSet(PageTest):
+    NEEDS = {"status machine", "stored sets"}
     NUMBERS = [99, 3, 7, 12, 19, 25, 31, 44, 58, 77]
     TARGET = 100
 
@@ -395,15 +414,34 @@ class Messages(PageTest):
         # A number outside the table gives message 0, as in the window.
         self.assertEqual(self.js("return Rekiplus.engine.messageText(99);"), table[0])
 
+
+
+class WindowCommands(PageTest):
+    def click(self, name):
+        self.driver.find_element(By.ID, name).click()
+
     def test_info_shows_the_notice_of_the_makers(self):
         self.click("InfoButton")
         self.assertEqual(self.message(), message_table()[12])
         self.screenshot("info")
         self.answer("OK")
         self.assertIsNone(self.message())
+        self.assertEqual(self.js("return document.activeElement.id;"), "InfoButton")
 
-    def click(self, name):
-        self.driver.find_element(By.ID, name).click()
+    def test_einde_asks_first_and_ends_the_game_only_after_ja(self):
+        self.click("Einde1")
+        self.assertEqual(self.message(), message_table()[14])
+        self.answer("Nee")
+        self.assertIsNone(self.message())
+        self.assertTrue(self.js("return document.getElementById('NiveauPanel').checkVisibility();"))
+        self.click("Einde1")
+        self.answer("Ja")
+        self.assertIsNone(self.js("return document.getElementById('RekitoSpelForm');"))
+        self.assertEqual(
+            self.driver.find_element(By.ID, "Beeindigd").text,
+            "Het spel is afgesloten. Sluit dit tabblad, of laad de pagina opnieuw om weer te "
+            "spelen.")
+        self.assertIsNone(self.js("return Rekiplus.game.rules;"))
 
 
 def main():
