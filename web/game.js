@@ -102,7 +102,7 @@
 
   // After the rules ran: keep what they stored, and go on with their background work.
   function ranRules() {
-    for (const hook of Rekiplus.afterRules) hook();
+    for (const hook of [...Rekiplus.afterRules]) hook();
     scheduleIdle();
   }
 
