@@ -53,6 +53,15 @@ def read_number_edits(source, number_header):
     return found["parent"][1], edits
 
 
+def read_tab_order(source):
+    """The controls in the order in which Tab visits them in the window (kTabOrder)."""
+    text = pathlib.Path(source).read_text(encoding="utf-8")
+    array = re.search(r"kTabOrder\[\] = \{(.*?)\};", text, re.S)
+    if not array:
+        sys.exit(f"make_page.py: no kTabOrder in {source}")
+    return re.findall(r'"(\w+)"', array[1])
+
+
 def read_colour(header, function):
     text = pathlib.Path(header).read_text(encoding="utf-8")
     match = re.search(function + r"\(\) \{\s*return (?:QColor\(|\{)(\d+), (\d+), (\d+)[)}];",
@@ -173,10 +182,27 @@ PAGE_MENU_ITEMS = {
 
 
 class PageWriter:
-    def __init__(self, layout, number_edits):
+    def __init__(self, layout, number_edits, tab_order):
         self.layout = layout
         self.number_edits = number_edits
+        self.tab_order = {name: index for index, name in enumerate(tab_order)}
         self.out = []
+
+    def in_tab_order(self, children):
+        """A panel's controls in the window's Tab order, which the page follows by the order of
+        its elements; a control that Tab does not visit keeps its place behind the one before
+        it."""
+        def first_stop(widget):
+            stops = [self.tab_order[w.get("name")] for w in widget.element.iter("widget")
+                     if w.get("name") in self.tab_order]
+            return min(stops) if stops else None
+
+        ordered, last = [], -1
+        for position, child in enumerate(children):
+            stop = first_stop(child)
+            last = stop if stop is not None else last
+            ordered.append((last, position, child))
+        return [child for _, _, child in sorted(ordered, key=lambda entry: entry[:2])]
 
     def emit(self, text):
         self.out.append(text)
@@ -224,7 +250,7 @@ class PageWriter:
                 self.emit(f'<span class="text">{html.escape(caption)}</span>')
             if widget.name == self.number_edits[0]:
                 self.write_number_edits()
-            for child in widget.children():
+            for child in self.in_tab_order(widget.children()):
                 self.widget(child, prefix)
             self.emit("</div>")
         elif kind == "QLabel":
@@ -357,8 +383,8 @@ class PageWriter:
         self.emit("</div></div></div>")
 
 
-def page(forms, layout, number_edits, title):
-    writer = PageWriter(layout, number_edits)
+def page(forms, layout, number_edits, tab_order, title):
+    writer = PageWriter(layout, number_edits, tab_order)
     writer.main_window(forms[0])
     for form in forms[1:]:
         writer.dialog(form)
@@ -409,6 +435,8 @@ def main():
     parser.add_argument("--number-edits", nargs=2, required=True, metavar=("SOURCE", "HEADER"),
                         help="the window's source that makes the number edits, and the header "
                              "with their count")
+    parser.add_argument("--tab-order", required=True,
+                        help="the window's source with its Tab order, kTabOrder")
     parser.add_argument("--engine", required=True)
     parser.add_argument("--script", nargs="+", required=True,
                         help="the page's scripts, in the order in which they run")
@@ -426,7 +454,9 @@ def main():
     out = pathlib.Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     number_edits = read_number_edits(*args.number_edits)
-    (out / "index.html").write_text(page(roots, layout, number_edits, title), encoding="utf-8")
+    tab_order = read_tab_order(args.tab_order)
+    (out / "index.html").write_text(page(roots, layout, number_edits, tab_order, title),
+                                    encoding="utf-8")
     css = pathlib.Path(args.style).read_text(encoding="utf-8")
     (out / "rekiplus.css").write_text(style_sheet(layout, ring, fill, ring_width, css),
                                       encoding="utf-8")

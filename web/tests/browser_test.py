@@ -14,6 +14,7 @@ Debian's selenium imports only under /usr/bin/python3, hence the first line.
 import argparse
 import json
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -220,6 +221,19 @@ class Forms(Page):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
             visited.append(self.js("return document.activeElement.id;"))
         self.assertEqual(visited, [f"GetalEdit{i}" for i in range(2, 11)] + ["QuotumEdit"])
+
+    def test_tab_goes_through_the_calculator_in_the_windows_order(self):
+        source = (SOURCE / "game" / "keyboard.cc").read_text(encoding="utf-8")
+        order = re.findall(r'"(\w+)"', re.search(r"kTabOrder\[\] = \{(.*?)\};", source, re.S)[1])
+        calculator = order[order.index("G1"):order.index("RekenHelpButton") + 1]
+        self.status(30)
+        self.apply({"controls": {name: {"enabled": True} for name in calculator}})
+        self.driver.find_element(By.ID, "G1").click()
+        visited = ["G1"]
+        while visited[-1] != "RekenHelpButton" and len(visited) < 30:
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.js("return document.activeElement.id;"))
+        self.assertEqual(visited, calculator)
 
     def test_a_screen_reader_reads_the_windows_names(self):
         # The names that the browser's accessibility tree gives, as a screen reader reads them:
