@@ -8,7 +8,17 @@
 
 namespace reki {
 
-Spel::Spel() = default;
+Spel::Spel() {
+  WireWindowCommands();
+  WireSetAnalysis();
+  WireSetStorage();
+  WireNumberEntry();
+  WireChoosing();
+  WirePlaying();
+  WireClock();
+  WireSolutions();
+  WireKeys();
+}
 
 std::vector<std::string>& Spel::Lijst(int level) {
   if (level < 1 || level > kLevelCount) {
@@ -67,12 +77,6 @@ void Spel::Answer(bool yes) {
   BerichtGesloten = vragen_.empty();
   if (then) {
     then(yes);
-  }
-}
-
-void Spel::ZetSpelStatus(int status) {
-  if (venster.zetSpelStatus) {
-    venster.zetSpelStatus(status);
   }
 }
 

@@ -15,9 +15,19 @@
 // reach the rules, as the window's modal dialog lets only those through.
 //
 // The rules are split over one source file per part of the game, as the window was:
-//   spel.cc  the actions, the questions and the status machine
-// (the other parts move here from the window one by one; until then the window keeps them and
-// calls the rules that have moved).
+//   spel.cc           the actions and the questions
+//   status.cc         the status machine
+//   window_commands.cc  size options, help, info, end
+//   set_analysis.cc   computing a set in slices of idle time and restoring graded sets
+//   set_storage.cc    the choice of a stored set
+//   number_entry.cc   entering the ten numbers and the target
+//   choosing.cc       choosing a level and drawing an exercise
+//   playing.cc        building an answer on the calculator, and the hint
+//   clock.cc          the exercise clock, the score and the pictures
+//   solutions.cc      listing the solutions of an exercise, and the teacher panel
+//   keys.cc           which key presses which control, and the first focus of each status
+// (the parts move here from the window one by one; until then the window keeps them and calls
+// the rules that have moved).
 #pragma once
 
 #include <array>
@@ -124,8 +134,39 @@ class Spel {
   };
   Interim venster;
 
+  // --- Status machine (status.cc) --------------------------------------------------------------
+
+  // --- Window commands (window_commands.cc) -----------------------------------------------------
+
+  // --- Set analysis (set_analysis.cc) -----------------------------------------------------------
+
+  // --- Set storage (set_storage.cc) -------------------------------------------------------------
+
+  // --- Number entry (number_entry.cc) -----------------------------------------------------------
+
+  // --- Choosing an exercise (choosing.cc) -------------------------------------------------------
+
+  // --- Playing and the hint (playing.cc) --------------------------------------------------------
+
+  // --- Clock, score and pictures (clock.cc) -----------------------------------------------------
+
+  // --- Solutions and the teacher panel (solutions.cc) -------------------------------------------
+
+  // --- Keys and focus (keys.cc) -----------------------------------------------------------------
+
  private:
   using Rule = std::function<void(const Action&)>;
+
+  // One per part of the game: names the actions that the part takes.
+  void WireWindowCommands();
+  void WireSetAnalysis();
+  void WireSetStorage();
+  void WireNumberEntry();
+  void WireChoosing();
+  void WirePlaying();
+  void WireClock();
+  void WireSolutions();
+  void WireKeys();
 
   // Each part of the game names the presses, typed texts, exits and ticks that it takes.
   void OnPress(const std::string& control, Rule rule);

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/spel.h"
+
+namespace reki {
+
+void Spel::WireChoosing() {}
+
+}  // namespace reki

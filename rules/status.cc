@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/spel.h"
+
+namespace reki {
+
+void Spel::ZetSpelStatus(int status) {
+  if (venster.zetSpelStatus) {
+    venster.zetSpelStatus(status);
+  }
+}
+
+}  // namespace reki
