@@ -542,10 +542,14 @@
       const edit = event.target;
       if (edit.matches("input.edit")) emit({ type: edit.id, text: edit.value });
     });
-    // Leaving a number edit is when the window checks the number in it.
+    // Leaving a number edit is when the window checks the number in it; a page that goes to the
+    // background (another tab or window) leaves nothing, as the window's edits keep their focus
+    // when another program is used.
     document.addEventListener("focusout", (event) => {
       const edit = event.target;
-      if (edit.matches && edit.matches("input.edit")) emit({ leave: edit.id });
+      if (edit.matches && edit.matches("input.edit") && document.hasFocus()) {
+        emit({ leave: edit.id });
+      }
     });
     for (const grid of document.querySelectorAll(".grid")) {
       grid.addEventListener("click", (event) => {
