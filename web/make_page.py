@@ -266,6 +266,11 @@ class PageWriter:
             self.emit(f'<button type="button"{common}{cls("button")}{style}{hidden}{disabled}'
                       f'{default}>{caption_span(caption)}</button>')
         elif kind == "QGroupBox":
+            # The radio buttons' group is named apart from the box that holds them.
+            groups = {radio.findtext("attribute[@name='buttonGroup']/string")
+                      for radio in widget.element.findall("widget")} - {None}
+            if groups:
+                common += attr("data-button-group", " ".join(sorted(groups)))
             self.emit(f'<div{common}{cls("groupbox")}{style}{hidden} role="radiogroup"'
                       f'{attr("aria-labelledby", dom_id + ".title")}>'
                       f'<span class="title"{attr("id", dom_id + ".title")}>'

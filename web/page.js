@@ -155,8 +155,11 @@
     if (element.tagName === "SELECT") {
       element.replaceChildren(
         ...items.map((text) => {
+          // A list never runs blanks together (a level list lines its numbers up with them):
+          // the line is shown with fixed blanks, and kept as it is in the option's value.
           const option = document.createElement("option");
-          option.textContent = text;
+          option.value = text;
+          option.textContent = text.replaceAll(" ", "\u00a0");
           return option;
         }),
       );
@@ -269,7 +272,8 @@
   // begins with the rest.
   function elementsNamed(name) {
     if (!name.endsWith("*")) {
-      const element = byName(name);
+      const element =
+        byName(name) || document.querySelector(`[data-button-group~="${CSS.escape(name)}"]`);
       return element ? [element] : [];
     }
     const prefix = name.slice(0, -1);

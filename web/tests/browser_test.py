@@ -416,7 +416,7 @@ class Descriptions(Page):
         self.assertEqual(element("DocentMemo").get_attribute("value"), "regel 1\nregel 2")
         self.assertEqual(self.js(
             "const l = document.getElementById('OplossingenListBox');"
-            "return [[...l.options].map(o => o.text), l.selectedIndex];"),
+            "return [[...l.options].map(o => o.value), l.selectedIndex];"),
             [["(3 + 1) x (2 + 4) = 24", "1 x 2 x 3 x 4 = 24"], 1])
         self.assertEqual(self.js(
             "return [...document.querySelectorAll('#StringGrid1 tr')]"
@@ -425,6 +425,35 @@ class Descriptions(Page):
         self.assertFalse(element("RadioGroup1_0").is_selected())
         self.assertEqual(element("Groot1").get_attribute("aria-checked"), "true")
         self.assertEqual(self.js("return document.activeElement.id;"), "G1")
+
+    def test_the_rules_changes_are_drawn_as_the_window_draws_them(self):
+        # The rules name a control's caption or text "text", a list's lines or a grid's rows
+        # (cells split by tabs) "lines", a gauge's range "maximum", and the radio buttons'
+        # group by its own name.
+        self.status(30)
+        self.apply({"controls": {
+            "R2": {"text": "7 + 5 = 12"},
+            "QuotumEdit": {"text": "36"},
+            "ListBox1": {"lines": [" 1 :  2 :  3 :  4", " 1 :  2 :  3 :  5"], "value": 1},
+            "StringGrid1": {"lines": ["24\t1\t2", "36\t3\t7"], "value": 0},
+            "TijdGauge": {"maximum": 60, "value": 30},
+            "RadioGroup1Buttons": {"value": 2},
+        }})
+        self.assertEqual(self.driver.find_element(By.ID, "R2").text, "7 + 5 = 12")
+        self.assertEqual(self.driver.find_element(By.ID, "QuotumEdit").get_attribute("value"),
+                         "36")
+        self.assertEqual(self.js(
+            "const l = document.getElementById('ListBox1');"
+            "return [[...l.options].map(o => o.value), l.selectedIndex];"),
+            [[" 1 :  2 :  3 :  4", " 1 :  2 :  3 :  5"], 1])
+        self.assertEqual(self.js(
+            "return [...document.querySelectorAll('#StringGrid1 tr')]"
+            "  .map(r => [r.className, [...r.cells].map(c => c.textContent)]);"),
+            [["selected", ["24", "1", "2"]], ["", ["36", "3", "7"]]])
+        gauge = self.driver.find_element(By.ID, "TijdGauge")
+        self.assertEqual((gauge.get_attribute("aria-valuemax"), gauge.text.split("\n")[0]),
+                         ("60", "50%"))
+        self.assertTrue(self.driver.find_element(By.ID, "RadioGroup1_2").is_selected())
 
     def test_the_gauge_shows_whole_percents_from_empty_to_full(self):
         # (value, text, blue pixels of the 171 inside the border)

@@ -304,7 +304,7 @@ class Playing(PageTest):
         numbers, target = self.exercise()
         listed = self.js(
             "return [...document.getElementById('OplossingenListBox').options]"
-            "  .map(o => o.text);")
+            "  .map(o => o.value);")
         expected = rekicalc("solve", *numbers, "--target", target, "--json")
         self.assertEqual(listed, expected["lines"])
 
