@@ -63,6 +63,7 @@ class Spel {
   void Act(const Action& action);
 
   Screen& Scherm() { return scherm_; }
+  const Screen& Scherm() const { return scherm_; }
   // The question on top, which the next Answer answers; a question asked while another is open
   // (a computing may end under a question) comes on top of it.
   std::optional<Question> OpenQuestion() const;
