@@ -11,12 +11,9 @@ Run: web/tests/browser_test.py --site build-web/site --rekicalc build/cli/rekica
 Debian's selenium imports only under /usr/bin/python3, hence the first line.
 """
 
-import argparse
-import json
 import pathlib
 import re
 import struct
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -26,8 +23,12 @@ import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser_common import (  # noqa: E402
+    Options,
     console_errors,
     open_page,
+    rekicalc,
+    run_tests,
+    save_screenshot,
     serve,
     start_browser,
     stop_browser,
@@ -39,7 +40,6 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 FORMS = [SOURCE / "app" / name for name in ("rekitospelform.ui", "messageform.ui", "helpbox.ui")]
-ARGS = None
 
 # The game's statuses and the panels that each shows; the order of the screenshots.
 STATUSES = {
@@ -95,11 +95,6 @@ def blue_pixels_in_row(png, row):
     return sum(1 for pixel in pixels if pixel == (0, 0, 255))
 
 
-def rekicalc(*args):
-    result = subprocess.run([ARGS.rekicalc, *map(str, args)], capture_output=True, text=True,
-                            check=True, timeout=60)
-    return json.loads(result.stdout)
-
 
 def form_controls():
     """(element id, accessible name or None) of every control in the forms; a dialog's controls
@@ -122,7 +117,7 @@ class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.driver = start_browser()
-        cls.url = (pathlib.Path(ARGS.site).resolve() / "index.html").as_uri()
+        cls.url = (pathlib.Path(Options.site).resolve() / "index.html").as_uri()
 
     @classmethod
     def tearDownClass(cls):
@@ -154,7 +149,7 @@ class Page(unittest.TestCase):
 
 class Loading(Page):
     def test_loads_from_a_folder_and_over_http_without_errors(self):
-        with serve(ARGS.site) as address:
+        with serve(Options.site) as address:
             for url in (self.url, address, address + "index.html"):
                 with self.subTest(url=url):
                     self.driver.get_log("browser")  # what came before
@@ -168,7 +163,7 @@ class Loading(Page):
                     self.assertTrue(self.driver.find_element(By.ID, "RadioGroup1_0").is_selected())
 
     def test_the_zip_unpacks_into_one_folder_whose_page_loads(self):
-        zip_path = pathlib.Path(ARGS.site).resolve().parent / "rekiplus-web.zip"
+        zip_path = pathlib.Path(Options.site).resolve().parent / "rekiplus-web.zip"
         with tempfile.TemporaryDirectory(prefix="rekiplus-zip-") as folder:
             with zipfile.ZipFile(zip_path) as archive:
                 names = sorted(archive.namelist())
@@ -181,7 +176,7 @@ class Loading(Page):
             self.assertIsNotNone(self.visible_rect("NiveauPanel"))
 
     def test_the_page_fetches_nothing_but_its_own_files(self):
-        with serve(ARGS.site) as address:
+        with serve(Options.site) as address:
             open_page(self.driver, address)
             fetched = self.js(
                 "return performance.getEntriesByType('resource').map(e => e.name);")
@@ -325,10 +320,7 @@ class Screens(Page):
         return [p[0] for p in panels]
 
     def screenshot(self, name):
-        if ARGS.screenshots:
-            folder = pathlib.Path(ARGS.screenshots)
-            folder.mkdir(parents=True, exist_ok=True)
-            self.driver.save_screenshot(str(folder / f"{name}.png"))
+        save_screenshot(self.driver, name)
 
     def test_every_status_draws_inside_the_window_at_both_sizes(self):
         sizes = {"Normaal": (395, 244, 200), "Groot": (495, 304, 250)}
@@ -688,16 +680,5 @@ class Engine(Page):
         self.assertEqual(console_errors(self.driver), [])
 
 
-def main():
-    global ARGS
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--site", required=True, help="the page's folder (build-web/site)")
-    parser.add_argument("--rekicalc", required=True, help="rekicalc of the desktop build")
-    parser.add_argument("--screenshots", help="folder for a screenshot of every screen")
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_tests(__doc__)

@@ -10,7 +10,6 @@ Run: web/tests/game_test.py --site build-web/site --rekicalc build/cli/rekicalc
 Debian's selenium imports only under /usr/bin/python3, hence the first line.
 """
 
-import argparse
 import json
 import pathlib
 import re
@@ -23,8 +22,12 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser_common import (  # noqa: E402
+    Options,
     console_errors,
     open_page,
+    rekicalc,
+    run_tests,
+    save_screenshot,
     start_browser,
     stop_browser,
 )
@@ -34,17 +37,11 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 SET_FILES = SOURCE / "tests" / "fuzz" / "corpus" / "set_file"
-ARGS = None
 # The calculator's operation buttons by the sign that a step shows.
 OPERATIONS = {"+": "PlusButton", "-": "MinButton", "x": "MaalButton", ":": "DeelButton"}
 STATUS_NAMES = {10: "berekenen", 11: "invoeren", 15: "set-kiezen", 20: "niveau-kiezen",
                 30: "opgave-maken", 40: "oplossing-tonen", 50: "docent"}
 
-
-def rekicalc(*args):
-    result = subprocess.run([ARGS.rekicalc, *map(str, args)], capture_output=True, text=True,
-                            check=True, timeout=60)
-    return json.loads(result.stdout)
 
 
 def message_table():
@@ -82,7 +79,7 @@ def exercise_numbers(text):
 
 def rekicalc_sets(path):
     """rekicalc's list of the sets in a set file, without the file's name."""
-    result = subprocess.run([ARGS.rekicalc, "sets", "--file", str(path), "--json"],
+    result = subprocess.run([Options.rekicalc, "sets", "--file", str(path), "--json"],
                             capture_output=True, text=True, timeout=60)
     listed = json.loads(result.stdout)
     del listed["file"]
@@ -106,7 +103,7 @@ class PageTest(unittest.TestCase):
         cls.downloads = cls.scratch / "downloads"
         cls.downloads.mkdir()
         cls.driver = start_browser(downloads=cls.downloads)
-        cls.url = (pathlib.Path(ARGS.site).resolve() / "index.html").as_uri()
+        cls.url = (pathlib.Path(Options.site).resolve() / "index.html").as_uri()
 
     @classmethod
     def tearDownClass(cls):
@@ -163,10 +160,7 @@ class PageTest(unittest.TestCase):
         return target.read_bytes()
 
     def screenshot(self, name):
-        if ARGS.screenshots:
-            folder = pathlib.Path(ARGS.screenshots)
-            folder.mkdir(parents=True, exist_ok=True)
-            self.driver.save_screenshot(str(folder / f"{name}.png"))
+        save_screenshot(self.driver, name)
 
     def status(self):
         return self.js("return Rekiplus.game.status;")
@@ -444,16 +438,5 @@ class WindowCommands(PageTest):
         self.assertIsNone(self.js("return Rekiplus.game.rules;"))
 
 
-def main():
-    global ARGS
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--site", required=True, help="the page's folder (build-web/site)")
-    parser.add_argument("--rekicalc", required=True, help="rekicalc of the desktop build")
-    parser.add_argument("--screenshots", help="folder for a screenshot of every screen")
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_tests(__doc__)
