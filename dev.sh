@@ -8,8 +8,9 @@
 #                        normal build (build/), the package built without the test libraries and
 #                        checked (build-package/), the suite again with AddressSanitizer and
 #                        UndefinedBehaviorSanitizer (build-asan/, clang), and a short fixed run of
-#                        each fuzz target from the same build; a stage that fails does not stop the
-#                        later ones, and a summary of every stage ends the run
+#                        each fuzz target from the same build, and clang-tidy on the files changed
+#                        against main (all files with CI=true); a stage that fails does not stop
+#                        the later ones, and a summary of every stage ends the run
 #   ./dev.sh test-quick  the normal build's tests without the long ones (label "long")
 #   ./dev.sh stress e2e|suite [RUNS [BUILD_DIR...]]
 #                        runs the end-to-end session (or the whole suite) RUNS times (30 unless
@@ -51,7 +52,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils file lintian appstream man-db poppler-utils fontconfig
   xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi valgrind strace
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-tidy-14
 )
 # The page: Debian's emscripten, and the browser that its tests and benchmark drive.
 WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium zip)
@@ -94,35 +95,29 @@ install_missing() {
   fi
 }
 
-# configure DIR [cmake options...]: a unity build (each library compiles its sources in batches,
-# which halves the compile time) through ccache, in which every warning is an error.
+# configure PRESET DIR [cmake options...]: the build of that name in CMakePresets.json, which
+# holds every option of the builds (warnings as errors, ccache, unity or plain, compiler, flags),
+# in DIR.
 configure() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+  local preset=$1 dir=$2
+  cmake --preset "$preset" -B "$dir" "${@:3}" >/dev/null
 }
 
 build() {
-  configure "$@" && cmake --build "$1" -j "$(nproc)"
+  configure "$@" && cmake --build "$2" -j "$(nproc)"
 }
 
-# The normal build is a Release build with the compiler and linker flags of the Debian package,
-# so that the suite tests the program as it is shipped, and g++'s warnings at -O3 are seen. Without
-# their debug information, though: it costs a quarter of the compile time, and the package is
-# stripped of it anyway.
-# The tests are named explicitly: ./dev.sh run builds the game alone in the same folder (with the
-# same flags, so that neither build compiles the other's objects again).
-NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DREKI_DPKG_BUILDFLAGS=ON -DBUILD_TESTING=ON)
-export DEB_CXXFLAGS_STRIP=-g
-
+# The normal build (preset release) is a Release build with the compiler and linker flags of the
+# Debian package, so that the suite tests the program as it is shipped, and g++'s warnings at -O3
+# are seen. The tests are named explicitly: ./dev.sh run builds the game alone in the same folder
+# (with the same flags, so that neither build compiles the other's objects again).
 build_normal() {
-  build "$BUILD_DIR" "${NORMAL_OPTIONS[@]}"
+  build release "$BUILD_DIR" -DBUILD_TESTING=ON
 }
 
 # The game alone: without the tests, whose libraries need not be installed.
 build_game() {
-  configure "$BUILD_DIR" "${NORMAL_OPTIONS[@]}" -DBUILD_TESTING=OFF &&
+  configure release "$BUILD_DIR" -DBUILD_TESTING=OFF &&
     cmake --build "$BUILD_DIR" -j "$(nproc)" --target rekiplus
 }
 
@@ -159,20 +154,18 @@ check_display() {
 }
 
 # The package is built as a packager builds it, without the tests and without the test libraries
-# (taken as missing), with the same flags: its objects come from ccache. Then it is checked as a
+# (taken as missing), with the same flags, but each source on its own (no unity build), as a
+# packager's plain build compiles it: a missing include fails here. Then it is checked as a
 # distribution would take it (lintian, AppStream, desktop entry, manual pages, fonts, icon).
 build_and_check_package() {
-  build "$PACKAGE_BUILD_DIR" "${NORMAL_OPTIONS[@]}" -DBUILD_TESTING=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON &&
-    tests/package/check_package.sh "$PACKAGE_BUILD_DIR"
+  build package "$PACKAGE_BUILD_DIR" && tests/package/check_package.sh "$PACKAGE_BUILD_DIR"
 }
 
-# The sanitizer build: clang with AddressSanitizer and UndefinedBehaviorSanitizer and libFuzzer's
-# coverage marks, so that the same objects serve the test suite and the fuzz targets. Line tables
-# are all the debug information that a sanitizer's report needs.
+# The sanitizer build: clang, a plain build, with AddressSanitizer and UndefinedBehaviorSanitizer
+# and libFuzzer's coverage marks, so that the same objects serve the test suite and the fuzz
+# targets, and clang's warnings are seen on every file by itself.
 build_sanitized() {
-  build "$ASAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DREKI_FUZZ=ON
+  build sanitizer "$ASAN_BUILD_DIR"
 }
 
 # The page is built by Debian's emscripten, whose JavaScript optimizer runs under node and needs
@@ -284,6 +277,8 @@ test_all() {
   needs "sanitizer build" "fuzz" \
     env "${SANITIZER_ENV[@]}" ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure \
     -j "$TEST_JOBS" --label-regex fuzz
+  # clang-tidy reads the plain build's compile commands and its generated headers.
+  needs "sanitizer build" "clang-tidy" tests/tidy/run_clang_tidy.sh "$ASAN_BUILD_DIR"
   summary
 }
 
@@ -346,7 +341,7 @@ stress() {
   [ ${#dirs[@]} -gt 0 ] || dirs=("$BUILD_DIR" "$ASAN_BUILD_DIR")
   install_missing "${PACKAGES[@]}"
   for dir in "${dirs[@]}"; do
-    if [ "$dir" = "$ASAN_BUILD_DIR" ]; then build_sanitized; else build "$dir" "${NORMAL_OPTIONS[@]}"; fi
+    if [ "$dir" = "$ASAN_BUILD_DIR" ]; then build_sanitized; else build release "$dir"; fi
   done
   for dir in "${dirs[@]}"; do
     stress_runs "$what" "$runs" "$dir" || failed=1

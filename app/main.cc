@@ -28,8 +28,8 @@ QIcon WindowIcon() {
     const int size = QFileInfo(name).baseName().toInt();
     const QByteArray pixels = QResource(folder.filePath(name)).uncompressedData();
     if (size > 0 && pixels.size() == qsizetype(size) * size * 4) {
-      const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
-                         QImage::Format_RGBA8888);
+      const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                         qsizetype(size) * 4, QImage::Format_RGBA8888);
       icon.addPixmap(QPixmap::fromImage(image));
     }
   }

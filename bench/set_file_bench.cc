@@ -20,10 +20,11 @@
 #include <sstream>
 
 #include "cli/rekicalc_app.h"
+#include "cli/worksheet_pdf.h"
 #include "game/forms.h"
-#include "game/set_file.h"
 #include "platform/errors.h"
 #include "platform/profile_file.h"
+#include "sets/set_file.h"
 #include "tests/support/many_sets.h"
 
 namespace {
@@ -83,7 +84,7 @@ void RunRekicalcOn(benchmark::State& state, std::vector<std::string> args,
   for (auto _ : state) {
     std::ostringstream out;
     std::ostringstream err;
-    if (reki::cli::RunRekicalc(args, out, err) != 0) {
+    if (reki::cli::RunRekicalc(args, out, err, reki::cli::RenderWorksheetPdf) != 0) {
       state.SkipWithError(err.str().c_str());
       break;
     }
@@ -162,7 +163,7 @@ void BM_StoreNearTheSizeLimit(benchmark::State& state) {
   const QString file = Folder().filePath(QStringLiteral("store-near-limit.ini"));
   QFile::remove(file);
   QFile::copy(QString::fromStdString(SetFileNearTheSizeLimit()), file);
-  const reki::SetFile sets(file);
+  const reki::SetFile sets(file.toStdString());
   for (auto _ : state) {
     try {
       sets.Store(reki::testing::ManySet(1));

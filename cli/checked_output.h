@@ -36,7 +36,7 @@ class CheckedOutput : public std::streambuf {
 
   int fd_;
   int error_ = 0;
-  std::array<char, 64 * 1024> buffer_;
+  std::array<char, std::size_t{64} * 1024> buffer_;
 };
 
 // Gives each of the standard streams that the caller closed a stand-in that takes no writes. A

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.h"
+#include "cli/command_options.h"
 #include "engine/hint.h"
 
 namespace reki::cli {
@@ -34,14 +35,12 @@ CLI::App* AddHintCommand(CLI::App& app, HintRequest& request) {
   hint->add_option("numbers", request.numbers, "de vier getallen A B C D")
       ->type_name("GETAL")
       ->required();
-  hint->add_option("--target,-t", request.target, "het resultaat, 1..999")
-      ->type_name("GETAL")
-      ->capture_default_str();
+  AddTargetOption(*hint, request.target);
   hint->add_option("--steps,-s", request.steps,
                    "nul tot twee gezette stappen, zoals het spel ze schrijft: \"4 + 5 = 9; 9 x 6 "
                    "= 54\"")
       ->type_name("STAPPEN");
-  hint->add_flag("--json", request.json, "uitvoer als JSON");
+  AddJsonFlag(*hint, request.json);
   return hint;
 }
 

@@ -116,4 +116,8 @@ std::string PrintableSingleByte(std::string_view bytes) {
   return out;
 }
 
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
 }  // namespace reki::cli

@@ -24,4 +24,7 @@ std::string SingleByteToUtf8(std::string_view bytes);
 // characters (0x00..0x1f, 0x7f..0x9f) escaped as Printable does.
 std::string PrintableSingleByte(std::string_view bytes);
 
+// The text in single quotes, as the messages name an argument or a file.
+std::string Quoted(const std::string& text);
+
 }  // namespace reki::cli

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/stored_sets.h"
 
+#include <QString>
 #include <iomanip>
 
 #include "cli/arguments.h"
 #include "cli/messages.h"
-#include "platform/file_names.h"
 #include "platform/int_text.h"
 
 namespace reki::cli {
@@ -29,13 +29,13 @@ std::vector<ListedSet> ListSets(const StoredSets& stored) {
 }
 
 std::string PathText(const SetFile& file) {
-  return Printable(PathBytes(file.Path()));
+  return Printable(file.Path().native());
 }
 
 }  // namespace
 
 SetFile SetFileAt(const std::string& path) {
-  return path.empty() ? SetFile() : SetFile(PathFromBytes(path));
+  return path.empty() ? SetFile() : SetFile(path);
 }
 
 GradedSet LoadSet(const SetFile& file, const std::string& k) {
@@ -88,7 +88,7 @@ nlohmann::json SetListJson(const SetFile& file, const StoredSets& stored) {
     sets.push_back(entry);
   }
   // JSON holds UTF-8 only: a byte of the name that is none shows as the replacement character.
-  return {{"file", QString::fromUtf8(PathBytes(file.Path())).toStdString()},
+  return {{"file", QString::fromStdString(file.Path().native()).toStdString()},
           {"complete", !stored.UnreadablePart().has_value()},
           {"sets", sets}};
 }

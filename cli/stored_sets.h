@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/packing.h"
-#include "game/set_file.h"
+#include "sets/set_file.h"
 
 namespace reki::cli {
 

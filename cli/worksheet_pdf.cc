@@ -147,9 +147,7 @@ class SheetPainter {
  private:
   static QString tr(const char* text) { return QString::fromUtf8(text); }
   double Mm(double mm) const { return mm * writer_.resolution() / 25.4; }
-  QRectF Rect(double x, double y, double w, double h) const {
-    return QRectF(Mm(x), Mm(y), Mm(w), Mm(h));
-  }
+  QRectF Rect(double x, double y, double w, double h) const { return {Mm(x), Mm(y), Mm(w), Mm(h)}; }
 
   QPdfWriter& writer_;
   QPainter& painter_;
@@ -213,8 +211,11 @@ void DrawExercisePages(SheetPainter& p, const Worksheet& sheet, const Pagination
       onPage = layout.nextPageExercises;
       slot = 0;
     }
-    const double x = (slot % 2) * (kBlockWidth + kColumnGap);
-    const double y = top + (slot / 2) * kBlockHeight;
+    // Two exercises a row, filled left to right.
+    const int column = slot % 2;
+    const int row = slot / 2;
+    const double x = column * (kBlockWidth + kColumnGap);
+    const double y = top + row * kBlockHeight;
     DrawExercise(p, x, y, static_cast<int>(i + 1), sheet.exercises[i], sheet.target);
     ++slot;
   }
@@ -322,7 +323,7 @@ std::unique_ptr<QGuiApplication> StartGuiWhenNeeded() {
 
 }  // namespace
 
-std::optional<std::string> WorksheetPdf(const Worksheet& sheet) {
+std::optional<std::string> RenderWorksheetPdf(const Worksheet& sheet) {
   const QuietQtMessages quiet;
   const auto app = StartGuiWhenNeeded();
   QBuffer buffer;

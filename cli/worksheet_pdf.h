@@ -14,6 +14,6 @@ namespace reki::cli {
 // The sheet as the bytes of a PDF file, made in memory, so that the caller writes the file in one
 // checked step. Starts Qt's GUI layer for the fonts when no application object exists yet, on the
 // offscreen platform, so that it works without a display. Nothing when the PDF cannot be made.
-std::optional<std::string> WorksheetPdf(const Worksheet& sheet);
+std::optional<std::string> RenderWorksheetPdf(const Worksheet& sheet);
 
 }  // namespace reki::cli

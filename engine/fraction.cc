@@ -54,7 +54,7 @@ Fraction Reduce(Wide n, Wide d) {
   if (d != 0) {
     if (FitsInt64(n) && FitsInt64(d) && n != std::numeric_limits<std::int64_t>::min() &&
         d != std::numeric_limits<std::int64_t>::min()) {
-      const std::int64_t g =
+      const auto g =
           ReduceDivisorOf<std::int64_t>(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d));
       n /= g;
       d /= g;

@@ -33,16 +33,21 @@ std::string_view LevelName(int level) {
 }
 
 int LevelForCount(std::uint8_t count) {
-  if (count == 0)
-    return 6;
-  if (count == 1)
+  if (count == 0) {
+    return kImpossibleLevel;
+  }
+  if (count == 1) {
     return 5;
-  if (count <= 3)
+  }
+  if (count <= 3) {
     return 4;
-  if (count <= 5)
+  }
+  if (count <= 5) {
     return 3;
-  if (count <= 8)
+  }
+  if (count <= 8) {
     return 2;
+  }
   return 1;
 }
 

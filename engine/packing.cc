@@ -14,6 +14,12 @@ constexpr std::size_t kLastPos = 189;    // 0-based position 190
 constexpr int kPairChars = 178;          // positions 12..189
 constexpr int kLevelsPerTargetRow = 13;  // B[11] = 32 + target div 80 + 13 * L[1]
 constexpr int kTargetLowBase = 80;
+// A level code (0..5) is one digit in base 6: two of them share a character.
+constexpr int kLevelBase = 6;
+static_assert(kLevelBase == kLevelCount, "one digit of the packing per level");
+constexpr int kHighestLevelCode = kLevelBase - 1;
+constexpr int kHighestPairCode = kLevelBase * kLevelBase - 1;
+constexpr int kHighestTargetHigh = 999 / kTargetLowBase;
 
 char Char(int code) {
   return static_cast<char>(code);
@@ -44,8 +50,8 @@ PackedResults PackResults(const GradedSet& set) {
   packed.b[kTargetPos] =
       Char(kCodeBase + set.target / kTargetLowBase + kLevelsPerTargetRow * L(lv, 1));
   for (int k = 1; k <= kPairChars; ++k) {
-    packed.a[kTargetPos + k] = Char(kCodeBase + L(lv, 4 * k - 2) + 6 * L(lv, 4 * k - 1));
-    packed.b[kTargetPos + k] = Char(kCodeBase + L(lv, 4 * k) + 6 * L(lv, 4 * k + 1));
+    packed.a[kTargetPos + k] = Char(kCodeBase + L(lv, 4 * k - 2) + kLevelBase * L(lv, 4 * k - 1));
+    packed.b[kTargetPos + k] = Char(kCodeBase + L(lv, 4 * k) + kLevelBase * L(lv, 4 * k + 1));
   }
   packed.a[kLastPos] = Char(kDigitBase + L(lv, 714));
   packed.b[kLastPos] = Char(kDigitBase + L(lv, 715));
@@ -64,16 +70,18 @@ std::optional<GradedSet> UnpackResults(const PackedResults& packed) {
     }
   }
   if (!InRange(a[kTargetPos], kCodeBase, kCodeBase + kTargetLowBase - 1) ||
-      !InRange(b[kTargetPos], kCodeBase, kCodeBase + 12 + kLevelsPerTargetRow * 5)) {
+      !InRange(b[kTargetPos], kCodeBase,
+               kCodeBase + kHighestTargetHigh + kLevelsPerTargetRow * kHighestLevelCode)) {
     return std::nullopt;
   }
   for (int k = 1; k <= kPairChars; ++k) {
-    if (!InRange(a[kTargetPos + k], kCodeBase, kCodeBase + 35) ||
-        !InRange(b[kTargetPos + k], kCodeBase, kCodeBase + 35)) {
+    if (!InRange(a[kTargetPos + k], kCodeBase, kCodeBase + kHighestPairCode) ||
+        !InRange(b[kTargetPos + k], kCodeBase, kCodeBase + kHighestPairCode)) {
       return std::nullopt;
     }
   }
-  if (!InRange(a[kLastPos], '0', '5') || !InRange(b[kLastPos], '0', '5')) {
+  if (!InRange(a[kLastPos], kDigitBase, kDigitBase + kHighestLevelCode) ||
+      !InRange(b[kLastPos], kDigitBase, kDigitBase + kHighestLevelCode)) {
     return std::nullopt;
   }
 
@@ -88,10 +96,12 @@ std::optional<GradedSet> UnpackResults(const PackedResults& packed) {
   for (int k = 1; k <= kPairChars; ++k) {
     const int pa = Code(a[kTargetPos + k]) - kCodeBase;
     const int pb = Code(b[kTargetPos + k]) - kCodeBase;
-    lv[4 * k - 3] = static_cast<std::uint8_t>(pa % 6);
-    lv[4 * k - 2] = static_cast<std::uint8_t>(pa / 6);
-    lv[4 * k - 1] = static_cast<std::uint8_t>(pb % 6);
-    lv[4 * k] = static_cast<std::uint8_t>(pb / 6);
+    // Four level codes per pair of characters, after the one beside the target.
+    const std::size_t first = (4 * static_cast<std::size_t>(k)) - 3;
+    lv[first] = static_cast<std::uint8_t>(pa % kLevelBase);
+    lv[first + 1] = static_cast<std::uint8_t>(pa / kLevelBase);
+    lv[first + 2] = static_cast<std::uint8_t>(pb % kLevelBase);
+    lv[first + 3] = static_cast<std::uint8_t>(pb / kLevelBase);
   }
   lv[713] = static_cast<std::uint8_t>(Code(a[kLastPos]) - kDigitBase);
   lv[714] = static_cast<std::uint8_t>(Code(b[kLastPos]) - kDigitBase);

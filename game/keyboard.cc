@@ -97,7 +97,8 @@ void TRekitoSpelForm::WireKeyboard() {
 
   QWidget* previous = nullptr;
   for (const std::string_view name : kTabOrder) {
-    auto* control = findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
+    auto* control =
+        findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     control->installEventFilter(this);
     if (previous != nullptr) {
       QWidget::setTabOrder(previous, control);

@@ -12,7 +12,7 @@
 #include "engine/packing.h"
 #include "game/fitted_text.h"
 #include "game/reki_form.h"
-#include "game/set_file.h"
+#include "sets/set_file.h"
 #include "game/wiring.h"
 #include "platform/errors.h"
 #include "platform/int_text.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/config_folder.h"
 #include "platform/errors.h"
 #include "platform/file_names.h"
 #include "platform/profile_file.h"
@@ -25,17 +26,17 @@ QString DefaultSettingsPath() {
 ProgramSettings::ProgramSettings(QString path) : path_(std::move(path)) {}
 
 bool ProgramSettings::AlleenHeleGetallen() const {
-  return ProfileFile(path_).ReadInteger(kSection, kWholeNumbersKey, 0) == 1;
+  return ProfileFile(PathBytes(path_)).ReadInteger(kSection, kWholeNumbersKey, 0) == 1;
 }
 
 void ProgramSettings::BewaarAlleenHeleGetallen(bool on) const {
   // The user's configuration folder may not exist yet on a new account; a folder that cannot be
   // made fails the save below.
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(PathBytes(path_)).parent_path(),
-                                      ignored);
-  const ProfileLock lock(path_);
-  ProfileFile file(path_);
+  const std::string path = PathBytes(path_);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  const ProfileLock lock(path);
+  ProfileFile file(path);
   file.WriteInteger(kSection, kWholeNumbersKey, on ? 1 : 0);
   file.Save();
 }

@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,7 +222,7 @@ class NewFile {
   // clears some of them). Only root can give a file to another user; a file of the user's own
   // that lies in another of the user's groups keeps that group where the system lets it. A
   // failure here costs nothing but the owner or the mode.
-  void TakeOwnerAndMode(const struct stat& old) {
+  void TakeOwnerAndMode(const struct stat& old) const {
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
       if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
         // Not root and not of that group: the file becomes the user's, as any new file.

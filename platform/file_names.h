@@ -17,9 +17,4 @@ namespace reki {
 QString PathFromBytes(std::string_view bytes);
 std::string PathBytes(const QString& path);
 
-// The user's configuration folder, as the system's bytes: $XDG_CONFIG_HOME when it is an absolute
-// path (a relative one is to be ignored), otherwise .config in the home folder, which $HOME names
-// or, when it is not set, the user database. Throws PlatformError when there is no home folder.
-std::string ConfigFolderBytes();
-
 }  // namespace reki

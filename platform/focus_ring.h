@@ -20,13 +20,13 @@ inline constexpr int kFocusRingWidth = 3;
 // A deep orange, far from the colours of the game (lime, red, blue, the selection's blue) and
 // plain on grey, white and blue alike.
 inline QColor FocusRingColor() {
-  return QColor(230, 110, 0);
+  return {230, 110, 0};
 }
 
 // A radio button's label fills its height, so a ring would run through its letters: the whole
 // button is laid on a light orange instead, under its mark and label.
 inline QColor FocusFillColor() {
-  return QColor(255, 200, 120);
+  return {255, 200, 120};
 }
 
 // Makes the application draw the ring. Call once the application object exists; calling it again

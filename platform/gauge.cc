@@ -22,8 +22,9 @@ void TGauge::paintEvent(QPaintEvent*) {
   const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &bar, this);
   const qint64 range = qint64(bar.maximum) - bar.minimum;
   const double share =
-      range > 0 ? double(qBound<qint64>(0, qint64(bar.progress) - bar.minimum, range)) / range
-                : 0.0;
+      range > 0
+          ? double(qBound<qint64>(0, qint64(bar.progress) - bar.minimum, range)) / double(range)
+          : 0.0;
   const int filled = qRound(share * contents.width());
   const QRect fill(contents.left(), rect().top(), filled, rect().height());
   const QRect rest(contents.left() + filled, rect().top(), width() - contents.left() - filled,

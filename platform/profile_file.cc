@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/errors.h"
-#include "platform/file_names.h"
 #include "platform/int_text.h"
 #include "platform/profile_document.h"
 
@@ -38,8 +37,9 @@ struct ProfileFile::Document {
   ProfileDocument text;
 };
 
-ProfileFile::ProfileFile(QString path) : path_(std::move(path)), document_(new Document) {
-  FileRead read = ReadRegularFile(PathBytes(path_), kMaxFileSize);
+ProfileFile::ProfileFile(std::filesystem::path path)
+    : path_(std::move(path)), document_(new Document) {
+  FileRead read = ReadRegularFile(path_.native(), kMaxFileSize);
   if (read.outcome == FileRead::Outcome::kRead) {
     document_->text = ProfileDocument(std::move(read.bytes));
     unreadablePart_ = document_->text.UnreadablePart();
@@ -93,22 +93,21 @@ std::string UnreadableSaveReason(const std::string& part) {
 
 void ProfileFile::ThrowUnlessReadWhole() const {
   if (readFault_) {
-    throw WriteError(path_.toStdString(), "het kan niet gelezen worden: " + FaultText(*readFault_));
+    throw WriteError(path_.native(), "het kan niet gelezen worden: " + FaultText(*readFault_));
   }
   if (unreadablePart_) {
-    throw WriteError(path_.toStdString(), UnreadableSaveReason(*unreadablePart_));
+    throw WriteError(path_.native(), UnreadableSaveReason(*unreadablePart_));
   }
 }
 
 void ProfileFile::Save() const {
   ThrowUnlessReadWhole();
-  const std::string path = path_.toStdString();
+  const std::string& path = path_.native();
   const std::string text = document_->text.Text();
   if (text.size() > kMaxFileSize) {
     throw WriteError(path, SizeLimitText());
   }
-  if (const std::optional<FileFault> fault =
-          ReplaceFile(PathBytes(path_), text, BeforeReplaceHook())) {
+  if (const std::optional<FileFault> fault = ReplaceFile(path, text, BeforeReplaceHook())) {
     throw WriteError(path, FaultText(*fault));
   }
 }
@@ -121,11 +120,11 @@ void ProfileFile::SetBeforeReplaceHookForTesting(std::function<void()> hook) {
 // when it was killed between making it and writing its owner into it can be told from a live one
 // only by its age, and would block every store for half a minute. The lock file is never removed:
 // a waiter could then lock the removed file while a third process locks a new one.
-ProfileLock::ProfileLock(const QString& path, std::chrono::milliseconds wait) {
-  const std::string lockPath = PathBytes(path + QStringLiteral(".lock"));
+ProfileLock::ProfileLock(const std::filesystem::path& path, std::chrono::milliseconds wait) {
+  const std::string lockPath = path.native() + ".lock";
   fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
-    throw WriteError(path.toStdString(), FaultText(FaultOf(errno)));
+    throw WriteError(path.native(), FaultText(FaultOf(errno)));
   }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -133,7 +132,7 @@ ProfileLock::ProfileLock(const QString& path, std::chrono::milliseconds wait) {
     const bool held = error == EWOULDBLOCK;
     if (!(held || error == EINTR) || std::chrono::steady_clock::now() >= deadline) {
       ::close(fd_);
-      throw WriteError(path.toStdString(),
+      throw WriteError(path.native(),
                        held ? "een ander venster of programma houdt het bezet; probeer het zo "
                               "nog eens"
                             : FaultText(FaultOf(error)));

@@ -17,9 +17,9 @@
 // read-modify-write cycles of several processes.
 #pragma once
 
-#include <QString>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,16 +32,16 @@ namespace reki {
 class ProfileFile {
  public:
   // Far above any profile file of ours (the set file with the most sets it may hold is 4.6 MB).
-  static constexpr std::size_t kMaxFileSize = 32 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileSize = std::size_t{32} * 1024 * 1024;
 
   // Reads the file at path; a missing file reads as empty, and so does one that cannot be read,
   // whose ReadFault says why.
-  explicit ProfileFile(QString path);
+  explicit ProfileFile(std::filesystem::path path);
   ~ProfileFile();
   ProfileFile(ProfileFile&&) noexcept;
   ProfileFile& operator=(ProfileFile&&) noexcept;
 
-  const QString& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
 
   // Why the file could not be read; nothing when it was read or is missing.
   std::optional<FileFault> ReadFault() const { return readFault_; }
@@ -75,7 +75,7 @@ class ProfileFile {
 
  private:
   struct Document;
-  QString path_;
+  std::filesystem::path path_;
   std::unique_ptr<Document> document_;
   std::optional<FileFault> readFault_;
   std::optional<std::string> unreadablePart_;
@@ -96,7 +96,8 @@ class ProfileLock {
 
   // Waits up to `wait` for the lock. Throws WriteError naming the profile file and the reason
   // when the lock file cannot be opened or made, or the lock is not had in time.
-  explicit ProfileLock(const QString& path, std::chrono::milliseconds wait = kDefaultWait);
+  explicit ProfileLock(const std::filesystem::path& path,
+                       std::chrono::milliseconds wait = kDefaultWait);
   ~ProfileLock();
   ProfileLock(const ProfileLock&) = delete;
   ProfileLock& operator=(const ProfileLock&) = delete;

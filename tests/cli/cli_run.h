@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/rekicalc_app.h"
+#include "cli/worksheet_pdf.h"
 
 namespace reki::cli {
 
@@ -20,7 +21,7 @@ struct CliRun {
 inline CliRun Rekicalc(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunRekicalc(args, out, err);
+  const int status = RunRekicalc(args, out, err, reki::cli::RenderWorksheetPdf);
   return {status, out.str(), err.str()};
 }
 

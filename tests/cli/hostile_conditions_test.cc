@@ -21,7 +21,7 @@
 #include <sstream>
 
 #include "cli/rekicalc_app.h"
-#include "game/set_file.h"
+#include "sets/set_file.h"
 #include "platform/file_io.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/many_sets.h"

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "engine/packing.h"
-#include "game/set_file.h"
 #include "platform/profile_file.h"
+#include "sets/set_file.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/scratch_folder.h"
 
@@ -293,11 +293,11 @@ TEST(RekicalcWorksheetTest, DashWritesThePdfToTheOutput) {
 class RekicalcStoredSetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const SetFile file(QString::fromStdString(path_));
+    const SetFile file(path_);
     file.Store({kDefaultNumbers, 25, GradeSet(kDefaultNumbers, 25)});
     file.Store({kDefaultNumbers, 30, GradeSet(kDefaultNumbers, 30)});
     file.Store({kDefaultNumbers, 31, GradeSet(kDefaultNumbers, 31)});
-    ProfileFile raw(QString::fromStdString(path_));
+    ProfileFile raw(path_);
     raw.WriteString("31;1:2:3:4:5:6:7:8:9:10:", "1", "1234");
     raw.Save();
   }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cli/rekicalc_app.h"
+#include "cli/worksheet_pdf.h"
 #include "engine/grading.h"
 #include "engine/packing.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetWorkFolder();
   std::ostringstream out;
   std::ostringstream err;
-  const int status = cli::RunRekicalc(args, out, err);
+  const int status = cli::RunRekicalc(args, out, err, reki::cli::RenderWorksheetPdf);
   FUZZ_CHECK(status == cli::kExitOk || status == cli::kExitFailure || status == cli::kExitUsage);
   if (status == cli::kExitOk) {
     // Only a worksheet sent to the output has a note beside it: its seed, on one line.

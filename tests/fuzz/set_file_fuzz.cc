@@ -11,17 +11,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/grading.h"
 #include "engine/packing.h"
-#include "game/default_set.h"
-#include "game/set_file.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
+#include "sets/default_set.h"
+#include "sets/set_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace reki {
@@ -32,20 +33,20 @@ constexpr int kCheckedEntries = 24;
 // Only this much of a listed name finds its section.
 constexpr std::size_t kNameLength = 40;
 
-QString SetFilePath() {
-  static const QString path = fuzz::WorkFolder() + QStringLiteral("/Rekiplus.ini");
+std::string SetFilePath() {
+  static const std::string path = fuzz::WorkFolder().toStdString() + "/Rekiplus.ini";
   return path;
 }
 
-void WriteBytes(const QString& path, const std::uint8_t* data, std::size_t size) {
-  QFile file(path);
+void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  QFile file(QString::fromStdString(path));
   FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
              static_cast<qint64>(size));
 }
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
+QByteArray ReadBytes(const std::filesystem::path& path) {
+  QFile file(QString::fromStdString(path.native()));
   FUZZ_CHECK(file.open(QIODevice::ReadOnly));
   return file.readAll();
 }
@@ -167,7 +168,7 @@ void StoreOnFullDisk(const SetFile& file, const GradedSet& set, std::size_t spac
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace reki;
-  const QString path = SetFilePath();
+  const std::string path = SetFilePath();
   WriteBytes(path, data, size);
   const SetFile file(path);
   const std::vector<Entry> before = ReadAndCheck(file);

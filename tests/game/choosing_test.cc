@@ -11,7 +11,7 @@
 
 #include "dialogs/message_table.h"
 #include "engine/grading.h"
-#include "game/set_file.h"
+#include "sets/set_file.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/event_loop.h"
@@ -171,7 +171,7 @@ TEST_F(ChoosingTest, EntryThatDoesNotParseIsReportedAndChangesNothing) {
 // after a set without any playable exercise and a restored set, and when the level shown has no
 // exercises, in which case nothing is drawn.
 TEST_F(ChoosingTest, DrawIsAlwaysFromTheLevelShown) {
-  SetFile(QDir(ConfigDir()).filePath("Rekiplus.ini"))
+  SetFile(QDir(ConfigDir()).filePath("Rekiplus.ini").toStdString())
       .Store({kDefaultNumbers, 30, GradeSet(kDefaultNumbers, 30)});
   Control<QPushButton>("AndereGetallenButton")->click();  // fills the grid
   Control<QPushButton>("AndersButton")->click();

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "dialogs/message_table.h"
-#include "game/set_file.h"
+#include "sets/set_file.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/game_fixture.h"
@@ -75,7 +75,7 @@ TEST_F(EnumerationTest, NewSetIsGradedStoredAndReadyToPlay) {
   for (int level = 1; level <= kLevelCount; ++level) {
     EXPECT_EQ(Form().Lijst(level), lists[level - 1]) << level;
   }
-  const SetFile file(QDir(ConfigDir()).filePath("Rekiplus.ini"));
+  const SetFile file(QDir(ConfigDir()).filePath("Rekiplus.ini").toStdString());
   EXPECT_EQ(file.ReadNames(file.ReadCount()), std::vector<std::string>{"25;1:2:3:4:5:6:7:8:9:10:"});
   EXPECT_EQ(UnpackResults(file.ReadPacked(1)), (GradedSet{kDefaultNumbers, 25, expected}));
 }

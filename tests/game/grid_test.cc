@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "dialogs/message_table.h"
-#include "game/set_file.h"
 #include "platform/profile_file.h"
+#include "sets/set_file.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/what_a_person_sees.h"
@@ -31,7 +31,8 @@ class GridTest : public testing::GameTest {
   // Stores sets 1..count: the numbers 1..10 with targets 30, 31, ..., each with its own grading.
   void StoreSets(int count) {
     for (int k = 1; k <= count; ++k) {
-      SetFile(FilePath()).Store({kDefaultNumbers, 29 + k, GradeSet(kDefaultNumbers, 29 + k)});
+      SetFile(FilePath().toStdString())
+          .Store({kDefaultNumbers, 29 + k, GradeSet(kDefaultNumbers, 29 + k)});
     }
   }
 
@@ -163,7 +164,7 @@ TEST_F(GridTest, PickStaysOnHeaderClicksAndResetsWhenTheGridOpensAgain) {
 
 TEST_F(GridTest, UnreadableSetGivesMessageTenAndKeepsTheSet) {
   StoreSets(2);
-  ProfileFile file(FilePath());
+  ProfileFile file(FilePath().toStdString());
   file.WriteString("31;1:2:3:4:5:6:7:8:9:10:", "1", "12345");  // too short
   file.Save();
   OpenGrid();

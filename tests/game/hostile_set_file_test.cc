@@ -24,8 +24,8 @@
 #include <random>
 
 #include "dialogs/message_table.h"
-#include "game/set_file.h"
 #include "platform/file_io.h"
+#include "sets/set_file.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/game_fixture.h"
@@ -160,7 +160,7 @@ TEST_F(HostileSetFileTest, FullDiskShowsTheWriteErrorAndKeepsEveryStoredSet) {
   EXPECT_EQ(QDir(ConfigDir()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"Rekiplus.ini", "Rekiplus.ini.lock"}));
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(SetFile(FilePath()).Restore(k), testing::ManySet(k)) << k;
+    EXPECT_EQ(SetFile(FilePath().toStdString()).Restore(k), testing::ManySet(k)) << k;
   }
 }
 

@@ -10,9 +10,9 @@
 
 #include "engine/solution_space.h"
 #include "game/forms.h"
-#include "game/set_file.h"
 #include "game/settings.h"
 #include "platform/profile_file.h"
+#include "sets/set_file.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/dialog_script.h"
 
@@ -69,7 +69,8 @@ TEST_F(WholeNumbersTest, MenuItemIsOffAtStartAndKeptInTheSettingsForTheNextStart
   Item()->trigger();
   EXPECT_TRUE(Item()->isChecked());
   EXPECT_TRUE(Form().AlleenHeleGetallen);
-  EXPECT_EQ(ProfileFile(SettingsFile()).ReadInteger("Opties", "AlleenHeleGetallen", -1), 1);
+  EXPECT_EQ(
+      ProfileFile(SettingsFile().toStdString()).ReadInteger("Opties", "AlleenHeleGetallen", -1), 1);
   {
     Forms next;
     EXPECT_TRUE(next.RekitoSpelForm.AlleenHeleGetallen);
@@ -83,7 +84,7 @@ TEST_F(WholeNumbersTest, MenuItemIsOffAtStartAndKeptInTheSettingsForTheNextStart
   }
   // The set file holds sets only.
   const QString setFile = QDir(ConfigDir()).filePath("Rekiplus.ini");
-  EXPECT_EQ(ProfileFile(setFile).ReadInteger("Opties", "AlleenHeleGetallen", -1), -1);
+  EXPECT_EQ(ProfileFile(setFile.toStdString()).ReadInteger("Opties", "AlleenHeleGetallen", -1), -1);
 }
 
 // A settings file that cannot be written: the option works for this game and the error box names

@@ -5,45 +5,46 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "tests/support/scratch_folder.h"
 
 namespace reki {
 namespace {
 
 class ProfileFileTest : public ::testing::Test {
  protected:
-  QString PathOf(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+  std::string PathOf(const char* name) const { return dir_.Path(name); }
 
-  QString WriteFixture(const char* name, const std::string& bytes) const {
-    QFile file(PathOf(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return file.fileName();
+  std::string WriteFixture(const char* name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    std::ofstream file(path, std::ios::binary);
+    EXPECT_TRUE(file << bytes);
+    return path;
   }
 
-  static std::string Contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll().toStdString();
+  static std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file.is_open());
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
-  QTemporaryDir dir_;
+  testing::ScratchFolder dir_{"profile-file-test"};
 };
 
 // A value as the set file holds them: blanks, ';', ':', '#', '"' and '=' inside.
 const std::string kAwkwardValue = "4;  #: a=b \"c\" ;;  9";
 
 TEST_F(ProfileFileTest, ReadsAFileWrittenOnWindows) {
-  const QString path =
+  const std::string path =
       WriteFixture("windows.ini",
                    "[SECTIES]\r\nAANTAL = 2\r\n1=25;1:2:3:4:5:6:7:8:9:10:\r\n"
                    "; a comment line\r\n# another\r\n\r\n[25;1:2:3:4:5:6:7:8:9:10:]\r\n"
@@ -61,9 +62,9 @@ TEST_F(ProfileFileTest, ReadsAFileWrittenOnWindows) {
 // Decimal unless the text begins with "0x"; "$10" is no number here, though the conversion of
 // the game's edits reads it as hexadecimal.
 TEST_F(ProfileFileTest, IntegersReadHexAfterZeroXAndDefaultOtherwise) {
-  const QString path = WriteFixture("numbers.ini",
-                                    "[S]\na=0x1A\nb=0X10\nc=0x\nd=12\ne=abc\nf=\ng=$10\nh=-7\n"
-                                    "i=99999999999\nj=-$10\nk=0x$10\nl=1$\n");
+  const std::string path = WriteFixture("numbers.ini",
+                                        "[S]\na=0x1A\nb=0X10\nc=0x\nd=12\ne=abc\nf=\ng=$10\nh=-7\n"
+                                        "i=99999999999\nj=-$10\nk=0x$10\nl=1$\n");
   const ProfileFile file(path);
   const std::pair<const char*, std::int32_t> cases[] = {
       {"a", 26}, {"b", 16}, {"c", -1}, {"d", 12}, {"e", -1}, {"f", -1},      {"g", -1},
@@ -74,7 +75,7 @@ TEST_F(ProfileFileTest, IntegersReadHexAfterZeroXAndDefaultOtherwise) {
 }
 
 TEST_F(ProfileFileTest, WritesCrlfAndKeyEqualsValueAndReadsItBackExactly) {
-  const QString path = PathOf("ours.ini");
+  const std::string path = PathOf("ours.ini");
   ProfileFile file(path);
   file.WriteInteger("Secties", "Aantal", 1);
   file.WriteString("Secties", "1", "24;1:2:3:4:5:6:7:8:9:10:");
@@ -105,7 +106,7 @@ TEST_F(ProfileFileTest, SaveChangesOnlyTheLinesWritten) {
        "[secties]\r\nAantal=2\r\n[A]\r\n[SECTIES]\r\n1=a\r\n2=b\r\n\r\n\r\n[b]\r\n1=x\r\n"},
   };
   for (const auto& c : cases) {
-    const QString path = WriteFixture("layout.ini", c.before);
+    const std::string path = WriteFixture("layout.ini", c.before);
     ProfileFile file(path);
     file.WriteInteger("Secties", "Aantal", 2);
     file.WriteString("Secties", "2", "b");
@@ -122,7 +123,7 @@ TEST_F(ProfileFileTest, LastOfAKeyCountsAndIsTheOneReplaced) {
   for (int k = 0; k < 1000; ++k) {
     large += "k" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
   }
-  const QString path = WriteFixture(
+  const std::string path = WriteFixture(
       "twice.ini", "top=1\r\n[S]\r\nk=first\r\n[T]\r\n[s]\r\nK=second\r\n" + large + "K7=last\r\n");
   ProfileFile file(path);
   EXPECT_EQ(file.ReadString("", "top", ""), "1");
@@ -166,9 +167,9 @@ TEST_F(ProfileFileTest, FailedSaveKeepsThePreviousFileWhole) {
        },
        [] { ProfileFile::SetBeforeReplaceHookForTesting(nullptr); }},
   };
-  QStringList saved;  // the files written so far, in name order
+  std::set<std::string> saved;  // the files written so far
   for (const Fault& fault : faults) {
-    const QString path = PathOf(fault.name);
+    const std::string path = PathOf(fault.name);
     ProfileFile first(path);
     first.WriteString("S", "k", "old");
     first.Save();
@@ -181,27 +182,26 @@ TEST_F(ProfileFileTest, FailedSaveKeepsThePreviousFileWhole) {
     fault.clear();
 
     EXPECT_EQ(Contents(path), before) << fault.name;
-    saved << QString::fromLatin1(fault.name);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), saved)
-        << fault.name << ": no temporary file is left";
+    saved.insert(fault.name);
+    EXPECT_EQ(dir_.Entries(), saved) << fault.name << ": no temporary file is left";
   }
 }
 
 // What cannot be read reads as empty and is never saved over: that would lose what it holds.
 TEST_F(ProfileFileTest, FileThatCannotBeReadIsNeverOverwritten) {
-  const QString large = WriteFixture("large.ini", "[S]\r\nk=v\r\n");
-  ASSERT_TRUE(QFile::resize(large, ProfileFile::kMaxFileSize + 1));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.ini")).constData(), 0600), 0);
-  const std::pair<QString, FileFault> cases[] = {{large, FileFault::kTooLarge},
-                                                 {PathOf("pipe.ini"), FileFault::kNotRegularFile}};
+  const std::string large = WriteFixture("large.ini", "[S]\r\nk=v\r\n");
+  std::filesystem::resize_file(large, ProfileFile::kMaxFileSize + 1);
+  ASSERT_EQ(::mkfifo(PathOf("pipe.ini").c_str(), 0600), 0);
+  const std::pair<std::string, FileFault> cases[] = {
+      {large, FileFault::kTooLarge}, {PathOf("pipe.ini"), FileFault::kNotRegularFile}};
   for (const auto& [path, fault] : cases) {
     ProfileFile file(path);
-    EXPECT_EQ(file.ReadFault(), fault) << path.toStdString();
+    EXPECT_EQ(file.ReadFault(), fault) << path;
     EXPECT_EQ(file.ReadString("S", "k", "none"), "none");
     file.WriteString("S", "k", "new");
-    EXPECT_THROW(file.Save(), WriteError) << path.toStdString();
+    EXPECT_THROW(file.Save(), WriteError) << path;
   }
-  EXPECT_EQ(QFileInfo(large).size(), static_cast<qint64>(ProfileFile::kMaxFileSize + 1));
+  EXPECT_EQ(std::filesystem::file_size(large), ProfileFile::kMaxFileSize + 1);
   EXPECT_EQ(ProfileFile(PathOf("absent.ini")).ReadFault(), std::nullopt);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ProfileFileTest, PartThatCannotBeReadIsNamedAndNeverSavedOver) {
        "regel 3 en 1 andere: geen [sectie], sleutel=waarde of commentaar"},
   };
   for (const auto& c : cases) {
-    const QString path = WriteFixture("part.ini", c.bytes);
+    const std::string path = WriteFixture("part.ini", c.bytes);
     ProfileFile file(path);
     EXPECT_EQ(file.UnreadablePart(), c.part) << c.what;
     file.WriteString("S", "new", "v");
@@ -244,7 +244,7 @@ TEST_F(ProfileFileTest, PartThatCannotBeReadIsNamedAndNeverSavedOver) {
 // A save that would make the file larger than any reader takes is refused: every value in it
 // would be out of reach.
 TEST_F(ProfileFileTest, SaveBeyondTheSizeLimitIsRefused) {
-  const QString path = WriteFixture("big.ini", "[S]\r\nk=v\r\n");
+  const std::string path = WriteFixture("big.ini", "[S]\r\nk=v\r\n");
   ProfileFile file(path);
   const std::string value(1000, 'v');
   for (std::size_t k = 0; k * value.size() <= ProfileFile::kMaxFileSize; ++k) {
@@ -254,7 +254,7 @@ TEST_F(ProfileFileTest, SaveBeyondTheSizeLimitIsRefused) {
     file.Save();
     ADD_FAILURE() << "saved";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path.toStdString() +
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path +
                                 ": het zou groter worden dan 32 MB, meer dan het spel kan lezen");
   }
   EXPECT_EQ(Contents(path), "[S]\r\nk=v\r\n");
@@ -262,14 +262,14 @@ TEST_F(ProfileFileTest, SaveBeyondTheSizeLimitIsRefused) {
 
 TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {
   // A folder in the file's place: nothing can be written there, even by root.
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("blocked.ini"));
+  ASSERT_TRUE(std::filesystem::create_directory(PathOf("blocked.ini")));
   ProfileFile file(PathOf("blocked.ini"));
   file.WriteString("S", "k", "v");
   try {
     file.Save();
     ADD_FAILURE() << "saved";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini").toStdString() +
+    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini") +
                                 ": het kan niet gelezen worden: het is een map");
   }
   ProfileFile missingFolder(PathOf("no/such/folder.ini"));
@@ -277,12 +277,12 @@ TEST_F(ProfileFileTest, FileThatCannotBeWrittenGivesTheWriteErrorNamingIt) {
 }
 
 // Takes the lock of the profile file at `path` and lets go of it again, waiting up to 50 ms.
-void LockBriefly(const QString& path) {
+void LockBriefly(const std::string& path) {
   const ProfileLock lock(path, std::chrono::milliseconds(50));
 }
 
 TEST_F(ProfileFileTest, LockIsHeldUntilItsHolderLetsGo) {
-  const QString path = PathOf("sets.ini");
+  const std::string path = PathOf("sets.ini");
   {
     const ProfileLock first(path);
     EXPECT_THROW(LockBriefly(path), WriteError);
@@ -293,7 +293,7 @@ TEST_F(ProfileFileTest, LockIsHeldUntilItsHolderLetsGo) {
 // Lock files as a killed process leaves them: made but still empty, or naming an owner that is
 // gone. Neither holds anything up.
 TEST_F(ProfileFileTest, LockFileLeftByAKilledProcessHoldsNothingUp) {
-  const QString path = PathOf("sets.ini");
+  const std::string path = PathOf("sets.ini");
   for (const std::string& left : {std::string(), std::string("999999\nrekiplus\nhost\n")}) {
     WriteFixture("sets.ini.lock", left);
     EXPECT_NO_THROW(LockBriefly(path));
@@ -301,13 +301,14 @@ TEST_F(ProfileFileTest, LockFileLeftByAKilledProcessHoldsNothingUp) {
 }
 
 TEST_F(ProfileFileTest, LockThatCannotBeMadeGivesTheWriteError) {
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("blocked.ini.lock"));  // a folder in its place
+  ASSERT_TRUE(
+      std::filesystem::create_directory(PathOf("blocked.ini.lock")));  // a folder in its place
   try {
     const ProfileLock lock(PathOf("blocked.ini"));
     ADD_FAILURE() << "locked";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.what(), "Kan niet schrijven naar " + PathOf("blocked.ini").toStdString() +
-                                ": het is een map");
+    EXPECT_EQ(error.what(),
+              "Kan niet schrijven naar " + PathOf("blocked.ini") + ": het is een map");
   }
   EXPECT_THROW(LockBriefly(PathOf("no/such/folder.ini")), WriteError);
 }
@@ -316,6 +317,13 @@ TEST_F(ProfileFileTest, MissingFileReadsAsEmpty) {
   const ProfileFile file(PathOf("absent.ini"));
   EXPECT_EQ(file.ReadInteger("Secties", "Aantal", 0), 0);
   EXPECT_EQ(file.ReadString("Secties", "1", ""), "");
+}
+
+// A file name is bytes: one that is no UTF-8 (a folder's Latin-1 name) opens that file.
+TEST_F(ProfileFileTest, FileAtANameThatIsNoUtf8IsRead) {
+  const ProfileFile file(WriteFixture("r\xe9k.ini", "[Secties]\r\nAantal=5\r\n"));
+  EXPECT_EQ(file.ReadFault(), std::nullopt);
+  EXPECT_EQ(file.ReadInteger("Secties", "Aantal", 0), 5);
 }
 
 }  // namespace

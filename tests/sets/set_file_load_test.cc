@@ -23,8 +23,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/set_file.h"
-#include "tests/game/stress_sets.h"
+#include "sets/set_file.h"
+#include "tests/sets/stress_sets.h"
 
 extern char** environ;
 
@@ -140,7 +140,7 @@ class SetFileLoadTest : public ::testing::Test {
   // stored, restores exactly, and is listed once; every set reported stored is among them.
   void ExpectFileHolds(const std::map<std::string, GradedSet>& reported,
                        const std::map<std::string, GradedSet>& mayHaveStored) const {
-    const SetFile file(SetFilePath());
+    const SetFile file(SetFilePath().toStdString());
     const int count = file.ReadCount();
     const std::vector<std::string> names = file.ReadNames(count);
     std::set<std::string> listed;
@@ -224,7 +224,7 @@ class SetFileLoadTest : public ::testing::Test {
     }
 
     const GradedSet last = StressSet(3, 0);
-    SetFile(SetFilePath()).Store(last);
+    SetFile(SetFilePath().toStdString()).Store(last);
     reported.emplace(SetNaam(last.numbers, last.target), last);
     mayHaveStored.insert(reported.begin(), reported.end());
     ExpectFileHolds(reported, mayHaveStored);
@@ -278,12 +278,13 @@ TEST_F(SetFileLoadTest, TwoWritersAtTheSameTimeBothEndUpInTheFile) {
     }
   }
   ASSERT_EQ(stored.size(), 2u * kSetsEach);
-  EXPECT_EQ(SetFile(SetFilePath()).ReadCount(), 2 * kSetsEach);
+  EXPECT_EQ(SetFile(SetFilePath().toStdString()).ReadCount(), 2 * kSetsEach);
   ExpectFileHolds(stored, stored);
   EXPECT_EQ(Leftovers(), QStringList());
   // How often the list changes from one writer's sets to the other's: how much they overlapped.
   // (A writer's sets end in its own last number, "83:" or "84:".)
-  const std::vector<std::string> names = SetFile(SetFilePath()).ReadNames(2 * kSetsEach);
+  const std::vector<std::string> names =
+      SetFile(SetFilePath().toStdString()).ReadNames(2 * kSetsEach);
   const auto writerOf = [](const std::string& name) { return name.substr(name.size() - 3); };
   int changes = 0;
   for (std::size_t k = 1; k < names.size(); ++k) {
@@ -324,7 +325,7 @@ TEST_F(SetFileLoadTest, StoreBeyondTheFileSizeLimitFailsAndLosesNothing) {
   std::map<std::string, GradedSet> stored;
   for (int index = 0; index < 20; ++index) {
     const GradedSet set = StressSet(4, index);
-    SetFile(SetFilePath()).Store(set);
+    SetFile(SetFilePath().toStdString()).Store(set);
     stored.emplace(SetNaam(set.numbers, set.target), set);
   }
   QFile file(SetFilePath());
@@ -345,7 +346,7 @@ TEST_F(SetFileLoadTest, StoreBeyondTheFileSizeLimitFailsAndLosesNothing) {
 
   EXPECT_EQ(StoreWithFileSizeLimit(SetFilePath(), 20, before.size() + 10000, OutputPath(0)).first,
             0);
-  EXPECT_EQ(SetFile(SetFilePath()).Restore(21), StressSet(4, 20));
+  EXPECT_EQ(SetFile(SetFilePath().toStdString()).Restore(21), StressSet(4, 20));
 }
 
 // Many more kills: the label "long" leaves it out of ./dev.sh test-quick.

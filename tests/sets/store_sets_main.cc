@@ -10,18 +10,17 @@
 // stores, as a game leaves between two computed sets. A store that fails prints the error and
 // ends with status 1. With REKI_TEST_DISK_SPACE=N in its environment, the disk is full after N
 // bytes of each new file (as SetDiskSpaceForTesting makes it).
-#include <QString>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
-#include "game/set_file.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
-#include "tests/game/stress_sets.h"
+#include "sets/set_file.h"
+#include "tests/sets/stress_sets.h"
 
 int main(int argc, char** argv) {
   if (argc != 5 && argc != 7) {
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
   if (const char* space = std::getenv("REKI_TEST_DISK_SPACE")) {
     reki::SetDiskSpaceForTesting(std::strtoull(space, nullptr, 10));
   }
-  const reki::SetFile file(QString::fromLocal8Bit(argv[1]));
+  const reki::SetFile file(argv[1]);
   const int writer = std::atoi(argv[2]);
   const long long first = std::atoll(argv[3]);
   const long long count = std::atoll(argv[4]);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/game/read_only_folder.h"
+#include "tests/sets/read_only_folder.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>

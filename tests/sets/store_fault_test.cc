@@ -8,16 +8,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "game/set_file.h"
 #include "platform/profile_file.h"
-#include "tests/game/stress_sets.h"
+#include "sets/set_file.h"
+#include "tests/sets/stress_sets.h"
 #include "tests/support/fault_table.h"
 #include "tests/support/scratch_folder.h"
 
@@ -35,7 +34,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 // A set file as the game leaves it after storing sets 0..4 of writer 4.
 std::string SoundSetFile(const std::string& path) {
-  const SetFile file(QFile::decodeName(path.c_str()));
+  const SetFile file(path);
   for (int index = 0; index < kStoredSets; ++index) {
     file.Store(testing::StressSet(4, index));
   }

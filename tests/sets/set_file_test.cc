@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/set_file.h"
+#include "sets/set_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,11 +14,11 @@
 #include <functional>
 #include <iterator>
 
-#include "game/default_set.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
-#include "tests/game/read_only_folder.h"
+#include "sets/default_set.h"
+#include "tests/sets/read_only_folder.h"
 #include "tests/support/time_bound.h"
 
 namespace reki {
@@ -26,8 +26,8 @@ namespace {
 
 class SetFileTest : public ::testing::Test {
  protected:
-  SetFile File() const { return SetFile(dir_.filePath("Rekiplus.ini")); }
-  ProfileFile Raw() const { return ProfileFile(dir_.filePath("Rekiplus.ini")); }
+  SetFile File() const { return SetFile(dir_.filePath("Rekiplus.ini").toStdString()); }
+  ProfileFile Raw() const { return ProfileFile(dir_.filePath("Rekiplus.ini").toStdString()); }
 
   static GradedSet SetWith(std::int32_t target, std::uint8_t level = 2) {
     GradedSet set{{3, 7, 12, 19, 25, 31, 44, 58, 77, 99}, target, {}};
@@ -41,13 +41,13 @@ class SetFileTest : public ::testing::Test {
     return file.readAll().toStdString();
   }
 
-  static void ExpectWriteError(const QString& path, const std::string& reason,
+  static void ExpectWriteError(const std::filesystem::path& path, const std::string& reason,
                                const std::function<void()>& write) {
     try {
       write();
       ADD_FAILURE() << "written";
     } catch (const WriteError& error) {
-      EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path.toStdString() + ": " + reason);
+      EXPECT_EQ(error.what(), "Kan niet schrijven naar " + path.native() + ": " + reason);
     }
   }
 
@@ -224,7 +224,7 @@ TEST_F(SetFileTest, FileThatCannotBeReadIsReportedAndNeverStoredOver) {
 }
 
 TEST_F(SetFileTest, MissingFolderGivesTheWriteError) {
-  const QString path = dir_.filePath("gone/Rekiplus.ini");
+  const std::string path = dir_.filePath("gone/Rekiplus.ini").toStdString();
   ExpectWriteError(path, "de map bestaat niet", [&path] { SetFile(path).Store(SetWith(36)); });
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gone")));
 }

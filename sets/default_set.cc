@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/default_set.h"
+#include "sets/default_set.h"
 
 namespace reki {
 

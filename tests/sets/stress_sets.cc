@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/game/stress_sets.h"
+#include "tests/sets/stress_sets.h"
 
 #include "engine/grading.h"
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/set_file.h"
+#include "sets/set_file.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "game/default_set.h"
+#include "platform/config_folder.h"
 #include "platform/errors.h"
-#include "platform/file_names.h"
 #include "platform/int_text.h"
 #include "platform/profile_file.h"
+#include "sets/default_set.h"
 
 namespace reki {
 namespace {
@@ -52,12 +52,12 @@ std::optional<std::string> CountProblem(const ProfileFile& file) {
 
 }  // namespace
 
-QString DefaultSetFilePath() {
-  return PathFromBytes(ConfigFolderBytes()) + QStringLiteral("/Rekiplus.ini");
+std::filesystem::path DefaultSetFilePath() {
+  return ConfigFolderBytes() + "/Rekiplus.ini";
 }
 
-SetFileReadError::SetFileReadError(const QString& path, FileFault fault)
-    : std::runtime_error("Kan " + path.toStdString() + " niet lezen: " + FaultText(fault)),
+SetFileReadError::SetFileReadError(const std::filesystem::path& path, FileFault fault)
+    : std::runtime_error("Kan " + path.native() + " niet lezen: " + FaultText(fault)),
       path_(path),
       fault_(fault) {}
 
@@ -101,7 +101,7 @@ std::optional<GradedSet> StoredSets::Restore(int k) const {
   return UnpackResults(packed);
 }
 
-SetFile::SetFile(QString path) : path_(std::move(path)) {}
+SetFile::SetFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 int SetFile::Store(const GradedSet& set) const {
   const PackedResults packed = PackResults(set);
@@ -109,12 +109,11 @@ int SetFile::Store(const GradedSet& set) const {
   // The user's configuration folder may not exist yet on a new account.
   if (path_ == DefaultSetFilePath()) {
     std::error_code ignored;  // a folder that cannot be made fails the store below
-    std::filesystem::create_directories(std::filesystem::path(PathBytes(path_)).parent_path(),
-                                        ignored);
+    std::filesystem::create_directories(path_.parent_path(), ignored);
   }
   const ProfileLock lock(path_);
-  const std::string path = path_.toStdString();
-  RemoveStaleTemporaryFiles(PathBytes(path_), lock.Since());
+  const std::string& path = path_.native();
+  RemoveStaleTemporaryFiles(path, lock.Since());
   ProfileFile file(path_);
   file.ThrowUnlessReadWhole();
   if (const std::optional<std::string> problem = CountProblem(file)) {

@@ -7,7 +7,7 @@
 // keys "1" and "2" hold the two packed texts. Sets are only added or overwritten, never removed.
 #pragma once
 
-#include <QString>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,7 +21,7 @@ namespace reki {
 
 // Rekiplus.ini in the user's configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
 // Throws PlatformError when the user has no home folder at all.
-QString DefaultSetFilePath();
+std::filesystem::path DefaultSetFilePath();
 
 // The name shown for an entry of the list that the file lacks.
 inline constexpr char kMissingSetName[] = "0;0:0:0:0:0:0:0:0:0:0:";
@@ -30,12 +30,12 @@ inline constexpr char kMissingSetName[] = "0;0:0:0:0:0:0:0:0:0:0:";
 // larger than any set file, or a failure of the system.
 class SetFileReadError : public std::runtime_error {
  public:
-  SetFileReadError(const QString& path, FileFault fault);
-  const QString& Path() const { return path_; }
+  SetFileReadError(const std::filesystem::path& path, FileFault fault);
+  const std::filesystem::path& Path() const { return path_; }
   FileFault Fault() const { return fault_; }
 
  private:
-  QString path_;
+  std::filesystem::path path_;
   FileFault fault_;
 };
 
@@ -75,9 +75,9 @@ class StoredSets {
 
 class SetFile {
  public:
-  explicit SetFile(QString path = DefaultSetFilePath());
+  explicit SetFile(std::filesystem::path path = DefaultSetFilePath());
 
-  const QString& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
 
   static constexpr int kMaxSets = 9999;
 
@@ -102,7 +102,7 @@ class SetFile {
   std::vector<std::string> ReadNames(int count) const;
 
  private:
-  QString path_;
+  std::filesystem::path path_;
 };
 
 }  // namespace reki
