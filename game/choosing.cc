@@ -101,7 +101,7 @@ void TRekitoSpelForm::OpgaveKiezenClick() {
   ZetOpgave(ParseOpgaveTekst(Lijst(HuidigNiveau)[drawn]));
   TipGebruikt = false;
   ZetSpelStatus(kOpgaveMaken);
-  ZetTijd(0);
+  spel_.ZetTijd(0);
 }
 
 // After a set has been computed or restored, the level drawn from is its easiest level with

@@ -28,6 +28,8 @@ namespace {
 constexpr std::string_view kFittedLabels[] = {"PlaatjeLabel1", "PlaatjeLabel2", "PlaatjeLabel3",
                                               "PlaatjeLabel4", "QuotumLabel1",  "ResultaatLabel"};
 constexpr std::string_view kStepButtons[] = {"R1", "R2", "R3"};
+// The labels whose words wrap, each as large as fits its box.
+constexpr std::string_view kWrappedLabels[] = {"TipLabel"};
 
 template <std::size_t n>
 bool OneOf(const QString& name, const std::string_view (&names)[n]) {
@@ -85,7 +87,13 @@ void DrawChecked(QObject* control, bool checked) {
 void DrawText(QObject* control, const QString& text) {
   const QString name = control->objectName();
   if (auto* label = qobject_cast<QLabel*>(control)) {
-    OneOf(name, kFittedLabels) ? SetFittedText(label, text) : label->setText(text);
+    if (OneOf(name, kFittedLabels)) {
+      SetFittedText(label, text);
+    } else if (OneOf(name, kWrappedLabels) && !text.isEmpty()) {
+      SetFittedWrappedText(label, text);
+    } else {
+      label->setText(text);
+    }
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     OneOf(name, kStepButtons) ? SetStepCaption(button, text) : button->setText(text);
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {

@@ -38,6 +38,10 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     ZetSpelStatus(status);
   };
+  spel_.venster.oplossingButtonClick = [this] {
+    DrawRules();
+    OplossingButtonClick(nullptr);
+  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -52,7 +56,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WireClock();
   WireSolutions();
   WireTeacher();
-  WireTip();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.
@@ -88,7 +91,6 @@ void TRekitoSpelForm::FormCreate() {
   DirectTonen = false;
   EersteNiveauKeuze = true;
 
-  ui_->TijdGauge->setMaximum(120);
   ui_->WachtGauge->setMaximum(kCombinationCount);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
@@ -102,6 +104,8 @@ void TRekitoSpelForm::FormCreate() {
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   LeesSet(0);
+  // What the rules set up for themselves, such as the length of an exercise on TijdGauge.
+  DrawRules();
 }
 
 void TRekitoSpelForm::StartIndeling() {

@@ -156,17 +156,6 @@ class TRekitoSpelForm : public QMainWindow {
   void RadioGroup1Click();
   void OpgaveKiezenClick();
 
-  // --- Playing ----------------------------------------------------------------------------------
-  void GetalClick(QObject* sender);
-  void ResultaatClick(QObject* sender);
-  void OperatieClick(QObject* sender);
-  void FoutButtonClick(QObject* sender);
-  void ToonStap(QObject* sender);
-
-  // --- Clock, score and pictures ----------------------------------------------------------------
-  void TimerStatusTimer(QObject* sender);
-  void TimerPlaatjesTimer();
-
   // --- Solutions --------------------------------------------------------------------------------
   void OplossingButtonClick(QObject* sender);
   void OplossingenListBoxClick();
@@ -179,14 +168,6 @@ class TRekitoSpelForm : public QMainWindow {
   void DocentClick();
   void NiveauButtonClick();
   void ListBox1Click();
-
-  // --- Hint -------------------------------------------------------------------------------------
-  void TipButtonClick();
-  // The hint goes with the step it was given for: cleared on "Terug", a finished step and every
-  // change of status.
-  void WisTip();
-  // Where the pupil stands: the free values and the open step.
-  Position HuidigePositie() const;
 
   // --- Keyboard -------------------------------------------------------------------------------
   // Gives the focus to the control with which the panel of the status begins; called by
@@ -212,7 +193,6 @@ class TRekitoSpelForm : public QMainWindow {
   void WireClock();
   void WireSolutions();
   void WireTeacher();
-  void WireTip();
   void WireKeyboard();
 
   // Runs handler under the error guard when the button is clicked or the action triggered.
@@ -237,24 +217,13 @@ class TRekitoSpelForm : public QMainWindow {
   void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
   std::array<std::int32_t, 4> LeesOpgave() const;
 
-  // Playing: an empty step 1, as every answer starts; one operand for the step under
-  // construction; the step finished or judged.
-  void BeginAntwoord();
-  void NeemOperand(QPushButton* source, Fraction value);
-  void RondStapAf(QPushButton* result);
-  void BeoordeelAntwoord(QObject* sender);
-  void GoedAntwoord(QObject* sender);
-  void FoutAntwoord(QObject* sender);
-
-  // The score as the pupil sees it, with the note that a hinted exercise did not count.
-  void ToonScore();
-  // Clock: the two minutes are over; the gauge set to a number of seconds.
-  void TijdVerstreken(QObject* sender);
-  void ZetTijd(int seconds);
   // Solutions: the listing that ends an exercise.
   void ToonOplossingen();
   // Teacher panel: the next level list.
   void ToonVolgendeDocentSet();
+
+  // Status machine: tells the rules the caption that the window gave a button itself.
+  void NoteText(QAbstractButton* button);
 
   void CreateNumberEdits();
   // The target edit shows a whole number in 1..999.

@@ -41,7 +41,7 @@ void TRekitoSpelForm::ToonOplossingen() {
   if (!TipGebruikt) {
     ++FoutAantal;
   }
-  ToonScore();
+  spel_.ToonScore();
   DirectTonen = false;
   StatusTimer->SetEnabled(false);
   ui_->OplossingenListBox->clear();

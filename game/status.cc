@@ -49,6 +49,13 @@ void Apply(QObject* control, Property property, bool on) {
 
 }  // namespace
 
+// The caption that the window gave a button, for the rules that read it back.
+void TRekitoSpelForm::NoteText(QAbstractButton* button) {
+  ControlView drawn;
+  drawn.text = button->text().toStdString();
+  spel_.Scherm().Note(button->objectName().toStdString(), drawn);
+}
+
 void TRekitoSpelForm::ZetSpelStatus(int status) {
   const std::optional<StatusScreen> screen = DescribeStatus(status);
   // Check first, then switch: a number being typed is checked while the screen that it belongs to
@@ -57,7 +64,7 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
     VerlaatGetalEdit();
   }
   SpelStatus = status;
-  WisTip();
+  spel_.WisTip();
   if (!screen) {
     ShowPlainMessage(QStringLiteral("SpelStatus : Onjuiste Invoer: ") + QString::number(status));
     return;
@@ -71,6 +78,11 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
         Apply(control, Property::kEnabled, *state.enabled);
       }
     }
+    // The calculator's rules read back what the status did to its buttons and the clock.
+    ControlView drawn;
+    drawn.visible = state.visible;
+    drawn.enabled = state.enabled;
+    spel_.Scherm().Note(state.control, drawn);
   }
 
   const StatusActions& actions = screen->actions;
@@ -89,13 +101,15 @@ void TRekitoSpelForm::ZetSpelStatus(int status) {
       // The answer is as empty as the calculator now shows it. Closing the teacher panel comes
       // here too: the panel may have put another exercise on the buttons, so the steps made
       // before it opened are not kept.
-      BeginAntwoord();
+      spel_.BeginAntwoord();
       const bool playing = actions.captions == Captions::kExercise;
       for (int i = 0; i < 4; ++i) {
         numberButtons[i]->setText(playing ? exercise[i]->text() : QString());
+        NoteText(numberButtons[i]);
       }
       for (QPushButton* result : {ui_->R1, ui_->R2, ui_->R3}) {
         SetStepCaption(result, QString());
+        NoteText(result);
       }
       if (playing) {
         for (int i = 0; i < 4; ++i) {

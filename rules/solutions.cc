@@ -6,4 +6,11 @@ namespace reki {
 
 void Spel::WireSolutions() {}
 
+// The window still lists the solutions.
+void Spel::OplossingButtonClick() {
+  if (venster.oplossingButtonClick) {
+    venster.oplossingButtonClick();
+  }
+}
+
 }  // namespace reki

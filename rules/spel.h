@@ -36,11 +36,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/position_search.h"
 #include "rules/action.h"
 #include "rules/exercise_measures.h"
 #include "rules/random.h"
@@ -132,6 +134,7 @@ class Spel {
   // moved, and the page does without them.
   struct Interim {
     std::function<void(int)> zetSpelStatus;
+    std::function<void()> oplossingButtonClick;
   };
   Interim venster;
 
@@ -149,9 +152,45 @@ class Spel {
 
   // --- Playing and the hint (playing.cc) --------------------------------------------------------
 
+  // A press of number button G1..G4 (0..3), of result button R1..R3 (step 0..2), of an operation.
+  void GetalClick(std::size_t nummer);
+  void ResultaatClick(std::size_t step);
+  void OperatieClick(OpCode op);
+  // "Terug".
+  void FoutButtonClick();
+  // An empty step 1, as every answer starts.
+  void BeginAntwoord();
+  // The open step on its result button; a complete step is finished or judged.
+  void ToonStap();
+  void TipButtonClick();
+  // The hint goes with the step it was given for: cleared on "Terug", a finished step and every
+  // change of status.
+  void WisTip();
+  // Where the pupil stands: the free values and the open step.
+  Position HuidigePositie() const;
+
   // --- Clock, score and pictures (clock.cc) -----------------------------------------------------
 
+  // An exercise lasts two minutes; TijdGauge counts its seconds.
+  static constexpr int kOpgaveSeconden = 120;
+
+  // One second more on TijdGauge; the last one ends the exercise.
+  void TimerStatusTimer();
+  // One corner of the pictures more, with a number of the set drawn at random.
+  void TimerPlaatjesTimer();
+  // TijdGauge at a number of seconds, kept inside the exercise's time.
+  void ZetTijd(int seconds);
+  // The seconds on TijdGauge.
+  int Tijd() const;
+  // The score as the pupil sees it, with the note that a hinted exercise did not count.
+  void ToonScore();
+  // The two minutes are over: the pupil is told, and the solutions follow.
+  void TijdVerstreken();
+
   // --- Solutions and the teacher panel (solutions.cc) -------------------------------------------
+
+  // The pupil asks for the solutions of the exercise.
+  void OplossingButtonClick();
 
   // --- Keys and focus (keys.cc) -----------------------------------------------------------------
 
@@ -168,6 +207,15 @@ class Spel {
   void WireClock();
   void WireSolutions();
   void WireKeys();
+
+  // Playing: whether a button of the calculator can be pressed; one operand for the step under
+  // construction; the step finished or judged.
+  bool KnopActief(std::string_view knop) const;
+  void NeemOperand(std::string_view knop, Fraction value);
+  void RondStapAf(std::string_view knop);
+  void BeoordeelAntwoord();
+  void GoedAntwoord();
+  void FoutAntwoord();
 
   // Each part of the game names the presses, typed texts, exits and ticks that it takes.
   void OnPress(const std::string& control, Rule rule);

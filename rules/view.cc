@@ -14,6 +14,13 @@ void Take(std::optional<T>& into, const std::optional<T>& from) {
   }
 }
 
+template <class T>
+void Drop(std::optional<T>& from, const std::optional<T>& other) {
+  if (other) {
+    from.reset();
+  }
+}
+
 }  // namespace
 
 void ControlView::Merge(const ControlView& other) {
@@ -24,6 +31,16 @@ void ControlView::Merge(const ControlView& other) {
   Take(value, other.value);
   Take(maximum, other.maximum);
   Take(lines, other.lines);
+}
+
+void ControlView::Forget(const ControlView& other) {
+  Drop(visible, other.visible);
+  Drop(enabled, other.enabled);
+  Drop(checked, other.checked);
+  Drop(text, other.text);
+  Drop(value, other.value);
+  Drop(maximum, other.maximum);
+  Drop(lines, other.lines);
 }
 
 ControlView& Screen::Change(std::string_view control) {
@@ -70,6 +87,14 @@ void Screen::SetMaximum(std::string_view control, int maximum) {
 
 void Screen::SetLines(std::string_view control, std::vector<std::string> lines) {
   Set(control, &ControlView::lines, std::move(lines));
+}
+
+void Screen::Note(std::string_view control, const ControlView& drawn) {
+  now_[std::string(control)].Merge(drawn);
+  const auto same = [control](const auto& entry) { return entry.first == control; };
+  if (auto it = std::find_if(changes_.begin(), changes_.end(), same); it != changes_.end()) {
+    it->second.Forget(drawn);
+  }
 }
 
 void Screen::Focus(std::string_view control) {

@@ -35,6 +35,8 @@ struct ControlView {
 
   // Sets every property that other holds.
   void Merge(const ControlView& other);
+  // Empties every property that other holds.
+  void Forget(const ControlView& other);
 };
 
 class Screen {
@@ -48,6 +50,9 @@ class Screen {
   void SetLines(std::string_view control, std::vector<std::string> lines);
   // The control that gets the keyboard focus once the changes are drawn.
   void Focus(std::string_view control);
+  // What a front end drew by itself, for a part of the rules that it still keeps: Now shows it,
+  // and a change of the same properties that waits to be drawn is older, so it is dropped.
+  void Note(std::string_view control, const ControlView& drawn);
 
   // What the rules have set on the control so far (empty properties for one never set).
   const ControlView& Now(std::string_view control) const;

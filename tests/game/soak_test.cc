@@ -539,9 +539,9 @@ class SoakTest : public testing::GameTest {
         const int ticks = Draw(4) == 0 ? 60 + Draw(70) : 1 + Draw(5);
         for (int i = 0; i < ticks; ++i) {
           if (Form().StatusTimer->Enabled())
-            Form().TimerStatusTimer(Form().StatusTimer);
+            emit Form().StatusTimer->Tick();
           if (Form().PlaatjesTimer->Enabled())
-            Form().TimerPlaatjesTimer();
+            emit Form().PlaatjesTimer->Tick();
         }
         return QStringLiteral("%1 ticks").arg(ticks);
       }

@@ -75,7 +75,8 @@ TEST_F(TipTest, OnlyDuringAnExercise) {
   EXPECT_EQ(Form().SpelStatus, kOplossingTonen);
   EXPECT_FALSE(Button("TipButton")->isEnabled());
   EXPECT_EQ(Tip(), "");
-  Form().TipButtonClick();  // as a stray key would
+  Form().Rules().TipButtonClick();  // as a stray key would
+  Form().DrawRules();
   EXPECT_EQ(Tip(), "");
 }
 
