@@ -84,19 +84,32 @@
     if (Game.question) Rekiplus.applyScreen({ message: messageOf(Game.question) });
   };
 
+  // Whether the rules did anything visible: a change, a focus, a question asked or answered.
+  function reacted(changes, questionBefore) {
+    return changes.controls.length > 0 || changes.focus !== null || changes.error !== null ||
+      !sameQuestion(changes.question, questionBefore);
+  }
+
   // Runs one action of the player (or of the clock) through the rules and draws the result.
+  // Returns whether the rules reacted to it; an action that comes while the page is drawing
+  // runs after the one before it, and counts as taken.
   function act(action) {
     Game.queue.push(action);
-    if (Game.running || !Game.rules) return;
+    if (Game.running || !Game.rules) return Game.running;
     Game.running = true;
+    let first = null;
     try {
       while (Game.queue.length) {
-        draw(JSON.parse(Game.rules.act(Game.queue.shift())));
+        const questionBefore = Game.question;
+        const changes = JSON.parse(Game.rules.act(Game.queue.shift()));
+        if (first === null) first = reacted(changes, questionBefore);
+        draw(changes);
       }
     } finally {
       Game.running = false;
     }
     ranRules();
+    return first;
   }
   Rekiplus.act = act;
 

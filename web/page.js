@@ -18,9 +18,6 @@
   const HELP_COMMANDS = ["HelpButton", "RekenHelpButton", "Help1"];
   const ENDED_TEXT =
     "Het spel is afgesloten. Sluit dit tabblad, of laad de pagina opnieuw om weer te spelen.";
-  // The window's own commands, which the page carries out itself, as the window does, rather
-  // than pass them to the game's rules.
-  const WINDOW_COMMANDS = new Set([...HELP_COMMANDS, "Normaal1", "Groot1", "InfoButton", "Einde1"]);
 
   const Rekiplus = {
     engine: null,
@@ -346,9 +343,10 @@
     fitCaptions();
   };
 
+  // Passes an action on; true when the rules changed anything for it.
   function emit(action) {
     Rekiplus.actions.push(action);
-    if (typeof Rekiplus.onAction === "function") Rekiplus.onAction(action);
+    return typeof Rekiplus.onAction === "function" && Boolean(Rekiplus.onAction(action));
   }
 
   // The next turn of the event loop, without the clamping of nested timeouts.
@@ -398,29 +396,38 @@
     }
     document.addEventListener("click", () => closeMenus(null));
     wireMenuKeys();
-    // The size options and the help box are the window's own business, not the game's.
-    byName("Normaal1").addEventListener("click", () => Rekiplus.setSize("Normaal"));
-    byName("Groot1").addEventListener("click", () => Rekiplus.setSize("Groot"));
-    for (const name of HELP_COMMANDS) {
-      byName(name).addEventListener("click", () => showHelp(true));
-    }
-    byName("HelpBox.OKButton").addEventListener("click", () => showHelp(false));
-    byName("InfoButton").addEventListener("click", () => {
-      const engine = Rekiplus.engine;
-      if (engine) Rekiplus.askPage(engine.messageText(engine.kMsgInfo), ["OK"]);
-    });
-    byName("Einde1").addEventListener("click", async () => {
-      const engine = Rekiplus.engine;
-      if (engine && (await Rekiplus.askPage(engine.messageText(engine.kMsgVerlaten),
-                                            ["Ja", "Nee"]))) {
-        end();
-      }
-    });
+    // F1 is the key of the menu's "Help".
     document.addEventListener("keydown", (event) => {
       if (event.key !== "F1" || !frameOf(byName("HelpBox")).hidden) return;
       event.preventDefault();
-      showHelp(true);
+      press(byName("Help1"));
     });
+  }
+
+  // The window's own commands (the sizes, help, info, end), for as long as the rules library
+  // does not carry them out: the page then does what the window does.
+  const WINDOW_COMMANDS = {
+    Normaal1: () => Rekiplus.setSize("Normaal"),
+    Groot1: () => Rekiplus.setSize("Groot"),
+    ...Object.fromEntries(HELP_COMMANDS.map((name) => [name, () => showHelp(true)])),
+    "HelpBox.OKButton": () => showHelp(false),
+    InfoButton: () => {
+      const engine = Rekiplus.engine;
+      Rekiplus.askPage(engine.messageText(engine.kMsgInfo), ["OK"]);
+    },
+    Einde1: async () => {
+      const engine = Rekiplus.engine;
+      if (await Rekiplus.askPage(engine.messageText(engine.kMsgVerlaten), ["Ja", "Nee"])) end();
+    },
+  };
+
+  // A press goes to the game's rules; a window command that they leave as it is, the page
+  // carries out itself.
+  function press(button) {
+    const reacted = emit({ press: button.id });
+    if (!reacted && button.id in WINDOW_COMMANDS && Rekiplus.engine) {
+      WINDOW_COMMANDS[button.id]();
+    }
   }
 
   // "Einde" ends the game: the page closes where the browser lets it (a window that a script
@@ -524,12 +531,12 @@
       const button = event.target.closest("button");
       if (!button || button.disabled || button.getAttribute("aria-haspopup")) return;
       if (button.classList.contains("menuitem")) closeMenus(null);
-      if (button.classList.contains("page-command") || WINDOW_COMMANDS.has(button.id)) return;
+      if (button.classList.contains("page-command")) return;
       if (button.id in answers) {
         if (Rekiplus.pageQuestion) Rekiplus.pageQuestion(answers[button.id]);
         else emit({ answer: answers[button.id] });
       } else {
-        emit({ press: button.id });
+        press(button);
       }
     });
     document.addEventListener("change", (event) => {
