@@ -162,6 +162,13 @@ class PageTest(unittest.TestCase):
     def screenshot(self, name):
         save_screenshot(self.driver, name)
 
+    def screenshots_at_both_sizes(self, name):
+        """The screen as it is, at both sizes, chosen in the menu as a player does."""
+        for size in ("Groot", "Normaal"):
+            self.driver.find_element(By.ID, "Opties1").click()
+            self.driver.find_element(By.ID, f"{size}1").click()
+            self.screenshot(f"spel-{name}-{size.lower()}")
+
     def status(self):
         return self.js("return Rekiplus.game.status;")
 
@@ -305,19 +312,23 @@ class Playing(PageTest):
     def play(self, press, choose_level):
         """Draws an exercise of the easiest level and solves it; ends on the solutions."""
         self.assertEqual(self.status(), 20)
+        self.screenshots_at_both_sizes("niveau-kiezen")
         choose_level()
         press("OpgaveSelectButton")
         self.assertEqual(self.status(), 30)
         numbers, target = self.exercise()
+        self.screenshots_at_both_sizes("opgave-maken")
         graded = rekicalc("grade", "--json", "--target", target, *range(1, 11))
         self.assertIn(sorted(numbers), [exercise_numbers(e) for e in graded["levels"]["1"]])
         self.solve_on_the_calculator(press)
         self.assertEqual(self.message(),
                          "Hoera, je hebt een oplossing gevonden.\nWil je ALLE oplossingen zien?")
+        self.screenshot("spel-goed-antwoord")
         press("MessageForm.JaButton")
         self.assertEqual(self.status(), 40)
         self.assertEqual(self.text_of("GoedAantalLabel"), "1")
         self.assert_solutions_are_the_engines()
+        self.screenshots_at_both_sizes("oplossing-tonen")
 
     def test_an_exercise_played_by_clicks(self):
         self.play(self.click, lambda: self.click("RadioGroup1_0"))
@@ -353,8 +364,10 @@ class NewSet(PageTest):
     def test_a_new_set_is_entered_computed_and_kept_across_a_reload(self):
         self.click("AndereGetallenButton")
         self.assertEqual(self.status(), 15)
+        self.screenshots_at_both_sizes("set-kiezen")
         self.click("AndersButton")
         self.assertEqual(self.status(), 11)
+        self.screenshots_at_both_sizes("invoeren")
         for i, number in enumerate(self.NUMBERS, start=1):
             self.type_into(f"GetalEdit{i}", str(number))
         self.type_into("QuotumEdit", str(self.TARGET))
