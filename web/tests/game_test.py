@@ -163,11 +163,14 @@ class PageTest(unittest.TestCase):
         save_screenshot(self.driver, name)
 
     def screenshots_at_both_sizes(self, name):
-        """The screen as it is, at both sizes, chosen in the menu as a player does."""
+        """The screen as it is, at both sizes, chosen in the menu as a player does; the focus
+        goes back where it was, for a player who goes on by keys."""
+        focus = self.js("return document.activeElement;")
         for size in ("Groot", "Normaal"):
             self.driver.find_element(By.ID, "Opties1").click()
             self.driver.find_element(By.ID, f"{size}1").click()
             self.screenshot(f"spel-{name}-{size.lower()}")
+        self.js("arguments[0].focus();", focus)
 
     def status(self):
         return self.js("return Rekiplus.game.status;")
