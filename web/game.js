@@ -91,8 +91,8 @@
   }
 
   // Runs one action of the player (or of the clock) through the rules and draws the result.
-  // Returns whether the rules reacted to it; an action that comes while the page is drawing
-  // runs after the one before it, and counts as taken.
+  // Returns whether the rules reacted to it (for a key: took it); an action that comes while the
+  // page is drawing runs after the one before it, and counts as taken.
   function act(action) {
     Game.queue.push(action);
     if (Game.running || !Game.rules) return Game.running;
@@ -102,7 +102,9 @@
       while (Game.queue.length) {
         const questionBefore = Game.question;
         const changes = JSON.parse(Game.rules.act(Game.queue.shift()));
-        if (first === null) first = reacted(changes, questionBefore);
+        if (first === null) {
+          first = "taken" in changes ? changes.taken : reacted(changes, questionBefore);
+        }
         draw(changes);
       }
     } finally {
@@ -112,6 +114,13 @@
     return first;
   }
   Rekiplus.act = act;
+
+  // A key of the calculator, named as the rules name it; true when the rules took it, false
+  // when it means nothing in this status and the page handles it as its controls do.
+  Rekiplus.key = function (name) {
+    Rekiplus.actions.push({ key: name });
+    return Boolean(act({ key: name }));
+  };
 
   // After the rules ran: keep what they stored, and go on with their background work.
   function ranRules() {

@@ -109,23 +109,38 @@ class Game {
   // The first screen: what the rules set up before the player did anything.
   std::string Start() { return Changes(std::nullopt); }
 
+  // Also {key: name}, a key of the calculator: the changes then say whether the rules took it.
   std::string Act(val action) {
+    if (action.hasOwnProperty("key")) {
+      bool taken = false;
+      const std::optional<std::string> error =
+          Guarded([&] { taken = TakeKey(action["key"].as<std::string>()); });
+      return Changes(error, taken);
+    }
     const std::optional<Action> taken = ActionOf(action);
     if (!taken) {
       return Changes("Onbekende handeling");
     }
-    // A rule that fails shows its error and the game goes on with the next action, as the
-    // window's error guard does; what the rule changed before it failed is drawn.
-    try {
-      spel_.Act(*taken);
-    } catch (const std::exception& error) {
-      return Changes(error.what());
-    }
-    return Changes(std::nullopt);
+    return Changes(Guarded([&] { spel_.Act(*taken); }));
   }
 
  private:
-  std::string Changes(const std::optional<std::string>& error) {
+  // A rule that fails shows its error and the game goes on with the next action, as the
+  // window's error guard does; what the rule changed before it failed is drawn.
+  template <class Rule>
+  static std::optional<std::string> Guarded(Rule rule) {
+    try {
+      rule();
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return std::nullopt;
+  }
+
+  bool TakeKey(const std::string&) { return false; }
+
+  std::string Changes(const std::optional<std::string>& error,
+                      std::optional<bool> taken = std::nullopt) {
     JsonText json;
     json.BeginObject();
     json.Key("controls").BeginArray();
@@ -146,6 +161,9 @@ class Game {
     // Computing a set is the one background work of the game.
     json.Key("idle").Bool(spel_.SpelStatus == kBerekenen);
     json.Key("status").Int(spel_.SpelStatus);
+    if (taken) {
+      json.Key("taken").Bool(*taken);
+    }
     json.Key("error");
     if (error) {
       json.String(*error);

@@ -261,6 +261,8 @@
       else element.setAttribute("aria-checked", String(Boolean(control.checked)));
     }
     if ("enabled" in control) setEnabled(element, control.enabled);
+    // A number button shows pressed while the digit typed for it waits for a second one.
+    if ("down" in control) element.classList.toggle("down", control.down);
     if ("left" in control) element.style.left = control.left === null ? "" : `${control.left}px`;
     if ("visible" in control) setVisible(element, control.visible);
   }
@@ -570,6 +572,78 @@
     }
   }
 
+  // The keys that the game's rules take, by the names that the rules give them: the digits and
+  // signs of the calculator, "Backspace" for "Terug", "F2" for "Tip".
+  const RULE_KEYS = new Set([..."0123456789+-x*:/?=", "Backspace", "F2"]);
+
+  function ruleKeyName(event) {
+    const key = event.key === "X" ? "x" : event.key;
+    return RULE_KEYS.has(key) ? key : null;
+  }
+
+  function currentGridRow(grid) {
+    return [...grid.querySelectorAll("tr")].findIndex((row) => row.classList.contains("selected"));
+  }
+
+  // The keys as the window takes them: a key of the calculator goes to the rules; Enter on the
+  // chosen level draws an exercise, on a row of the grid restores its set, in an edit goes on to
+  // the next field; the arrow keys move through the grid's rows. Keys with Ctrl, Alt or Meta are
+  // the menu's and the browser's; text typed into an edit is the edit's.
+  function wireKeys() {
+    document.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey || event.defaultPrevented) return;
+      const target = event.target;
+      if (!target.closest || !target.closest("#ClientArea")) return;
+      const enter = event.key === "Enter";
+      if (target.matches("input.edit")) {
+        if (enter) {
+          event.preventDefault();
+          focusNext(target);
+        }
+        return;
+      }
+      const name = ruleKeyName(event);
+      if (name !== null && Rekiplus.key && Rekiplus.key(name)) {
+        event.preventDefault();
+        return;
+      }
+      if (enter && target.matches("input[type=radio]") && target.name === "RadioGroup1") {
+        event.preventDefault();
+        press(byName("OpgaveSelectButton"));
+      } else if (target.classList.contains("grid")) {
+        gridKey(event, target);
+      }
+    });
+  }
+
+  function gridKey(event, grid) {
+    const rows = grid.querySelectorAll("tr");
+    const current = currentGridRow(grid);
+    if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const next = Math.max(0, Math.min(rows.length - 1,
+                                        current + (event.key === "ArrowDown" ? 1 : -1)));
+      setSelected(grid, next);
+      rows[next].scrollIntoView({ block: "nearest" });
+    } else if (event.key === "Enter" && current >= 0) {
+      event.preventDefault();
+      emit({ press: grid.id, index: current });
+      press(byName("SelecteerButton"));
+    }
+  }
+
+  // The next control in Tab order that can take the focus.
+  function focusNext(from) {
+    const focusable = byName("ClientArea").querySelectorAll(
+      "input, button, select, textarea, [tabindex]",
+    );
+    const controls = [...focusable].filter(
+      (element) => element.checkVisibility() && !element.disabled && element.tabIndex >= 0,
+    );
+    const next = controls[controls.indexOf(from) + 1];
+    if (next) next.focus();
+  }
+
   function start() {
     for (const span of document.querySelectorAll(".caption")) {
       drawCaption(span, span.dataset.caption);
@@ -580,6 +654,7 @@
     wireMenus();
     wireAltKeys();
     wireActions();
+    wireKeys();
     Rekiplus.ready = RekiplusEngine().then((engine) => {
       Rekiplus.engine = engine;
       // Shown before the first screen is drawn, so that its focus can be given.
