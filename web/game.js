@@ -60,6 +60,8 @@
       }
     }
     const description = { controls };
+    // The window lays itself out for the size that the rules keep.
+    if ("groot" in changes) description.size = changes.groot ? "Groot" : "Normaal";
     Game.question = changes.question;
     if (!sameQuestion(Game.question, Game.shownQuestion) && !Rekiplus.pageQuestion) {
       Game.shownQuestion = Game.question;
@@ -72,6 +74,8 @@
     Game.status = changes.status;
     // A rule that failed: the window shows the error in a box and goes on.
     if (changes.error !== null) Rekiplus.askPage(changes.error, ["OK"]);
+    // The player chose to end the game.
+    if (changes.sluiten) Rekiplus.end();
   }
 
   function messageOf(question) {
@@ -99,7 +103,7 @@
     Game.running = true;
     let first = null;
     try {
-      while (Game.queue.length) {
+      while (Game.queue.length && Game.rules) {
         const questionBefore = Game.question;
         const changes = JSON.parse(Game.rules.act(Game.queue.shift()));
         if (first === null) {

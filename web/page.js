@@ -434,6 +434,7 @@
 
   // "Einde" ends the game: the page closes where the browser lets it (a window that a script
   // opened), and otherwise leaves the game's window for a line that says what to do.
+  Rekiplus.end = end;
   function end() {
     if (Rekiplus.stopGame) Rekiplus.stopGame();
     window.close();
