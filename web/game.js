@@ -29,6 +29,24 @@
   };
   Rekiplus.game = Game;
 
+  // "Alleen hele getallen" is kept for the next visit, as the window keeps it in its settings,
+  // apart from the stored sets.
+  const SETTINGS_KEY = "Rekiplus-instellingen";
+  const WHOLE_NUMBERS_ON = "AlleenHeleGetallen=1";
+  Rekiplus.settings = {
+    alleenHeleGetallen: () => localStorage.getItem(SETTINGS_KEY) === WHOLE_NUMBERS_ON,
+    keep(changes) {
+      const option = changes.controls.find(([name, view]) =>
+        name === "AlleenHeleGetallen1" && "checked" in view);
+      if (!option) return;
+      try {
+        localStorage.setItem(SETTINGS_KEY, option[1].checked ? WHOLE_NUMBERS_ON : "");
+      } catch (error) {
+        // A full storage loses only the choice for the next visit; it holds for this one.
+      }
+    },
+  };
+
   function startTimer(name, running) {
     const interval = Game.intervals[name];
     const id = Game.timers.get(name);
@@ -51,6 +69,7 @@
   // Draws what the rules changed: {controls: [[name, {visible, enabled, checked, text, value,
   // maximum, lines}]...], focus, question: {kind, nr, text, depth} or null, idle}.
   function draw(changes) {
+    Rekiplus.settings.keep(changes);
     const controls = {};
     for (const [name, view] of changes.controls) {
       if (name in Game.intervals) {
