@@ -660,6 +660,14 @@
       Rekiplus.engine = engine;
       // Shown before the first screen is drawn, so that its focus can be given.
       byName("ClientArea").classList.remove("starting");
+      // As the window is made: three commands of the menu that no status shows, and the
+      // teacher panel on the first level.
+      Rekiplus.applyScreen({ controls: {
+        Docent1: { visible: false },
+        Bereken1: { visible: false },
+        Annuleren1: { visible: false },
+        NiveauEdit: { text: engine.levelName(1) },
+      } });
       if (engine.setFileBytes) Rekiplus.storedSets.start();
       Rekiplus.startGame(engine);
       // Until the rules set up the first screen themselves, it is drawn from their table of
