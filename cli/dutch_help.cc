@@ -39,7 +39,7 @@ class DutchFormatter : public CLI::Formatter {
   }
 
   std::string make_option_name(const CLI::Option* opt, bool is_positional) const override {
-    const std::string name = Formatter::make_option_name(opt, is_positional);
+    std::string name = Formatter::make_option_name(opt, is_positional);
     if (is_positional) {
       if (const auto dutch = kPositionalNames.find(name); dutch != kPositionalNames.end()) {
         return dutch->second;

@@ -46,7 +46,7 @@ std::string Unexpected(const std::vector<std::string>& extras) {
 
 std::string DutchParseMessage(const CLI::ParseError& error, const CLI::App& app,
                               const std::string& commands) {
-  const std::string message = error.what();
+  std::string message = error.what();
   if (Is<CLI::RequiredError>(error)) {
     if (message == "A subcommand is required") {
       // The parser looks for a command before it reports what it did not know ("--bogus").

@@ -214,7 +214,7 @@ std::vector<HiddenSolution> FindHiddenSolutions(const NumberSet& numbers, std::i
     }
     const auto n = ExerciseNumbers(numbers, UnrankCombination(index));
     if (auto solution = FindAnySolution(n[0], n[1], n[2], n[3], target)) {
-      hidden.push_back({index, std::move(*solution)});
+      hidden.push_back({index, *solution});
     }
   }
   return hidden;

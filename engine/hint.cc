@@ -26,8 +26,8 @@ class StepReader {
     if (denominator == 0) {
       Refuse();
     }
-    const std::int32_t n = static_cast<std::int32_t>(negative ? -numerator : numerator);
-    const std::int32_t d = static_cast<std::int32_t>(denominator);
+    const auto n = static_cast<std::int32_t>(negative ? -numerator : numerator);
+    const auto d = static_cast<std::int32_t>(denominator);
     const std::int32_t divisor = ReduceDivisor(n, d);
     return Fraction{n / divisor, d / divisor};
   }

@@ -204,10 +204,14 @@ class Walker {
     const Wide t = target_;
     const std::int64_t p = a.n * b.d;  // a = p / (a.d b.d)
     const std::int64_t q = b.n * a.d;  // b = q / (a.d b.d)
-    const Wide goal = t * (a.d * b.d);
+    // Values here are small (see IsSmall): their products fit in 64 bits; only the products with
+    // the target need more.
+    const std::int64_t denominators = a.d * b.d;
+    const std::int64_t product = a.n * b.n;
+    const Wide goal = t * denominators;
     const std::array<bool, kPairSteps.size()> hits = {
         p + q == goal,               // a + b
-        Wide{a.n * b.n} == goal,     // a x b
+        product == goal,             // a x b
         p - q == goal,               // a - b
         q - p == goal,               // b - a
         q != 0 && Wide{p} == t * q,  // a : b

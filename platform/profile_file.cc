@@ -27,7 +27,8 @@ std::function<void()>& BeforeReplaceHook() {
 }
 
 std::string SizeLimitText() {
-  return "het zou groter worden dan " + std::to_string(ProfileFile::kMaxFileSize / (1024 * 1024)) +
+  return "het zou groter worden dan " +
+         std::to_string(ProfileFile::kMaxFileSize / (std::size_t{1024} * 1024)) +
          " MB, meer dan het spel kan lezen";
 }
 
