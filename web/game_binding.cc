@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "rules/keys.h"
 #include "rules/messages.h"
 #include "rules/spel.h"
 #include "web/json_text.h"
@@ -91,7 +92,9 @@ void WriteQuestion(JsonText& json, const Spel& spel) {
   json.BeginObject();
   json.Key("kind").Int(question->kind);
   json.Key("nr").Int(question->nr);
-  json.Key("text").String(MessageText(question->nr, false));
+  // A plain message of the rules' own (a fault of the program), or message nr of the table.
+  json.Key("text").String(question->text.empty() ? std::string(MessageText(question->nr, false))
+                                                 : question->text);
   json.Key("buttons").BeginArray();
   if (question->kind == kQuestion) {
     json.String("Ja").String("Nee");
@@ -137,7 +140,7 @@ class Game {
     return std::nullopt;
   }
 
-  bool TakeKey(const std::string&) { return false; }
+  bool TakeKey(const std::string& key) { return spel_.Toets(key); }
 
   std::string Changes(const std::optional<std::string>& error,
                       std::optional<bool> taken = std::nullopt) {
@@ -177,12 +180,14 @@ class Game {
   Spel spel_;
 };
 
-// The window's two timers and their intervals in milliseconds: the pictures' change while a set
-// is entered or computed, and the exercise clock. The rules say when each runs.
+// The window's timers and their intervals in milliseconds: the pictures' change while a set is
+// entered or computed, the exercise clock, and the wait for a second digit typed on the
+// calculator. The rules say when each runs.
 val TimerIntervals() {
   val intervals = val::object();
   intervals.set("PlaatjesTimer", 700);
   intervals.set("StatusTimer", 1000);
+  intervals.set("DigitTimer", kDigitTickMs);
   return intervals;
 }
 
