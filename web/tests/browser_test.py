@@ -474,6 +474,14 @@ class Descriptions(Page):
 
 
 class Actions(Page):
+    """What the page makes of clicks, keys and typing, with the game's rules taken off: each
+    action is only recorded, so that the page's part is checked alone (the game's tests play
+    with the rules)."""
+
+    def setUp(self):
+        super().setUp()
+        self.js("Rekiplus.onAction = null;")
+
     def actions(self):
         return self.js("const a = Rekiplus.actions; Rekiplus.actions = []; return a;")
 
