@@ -46,7 +46,7 @@ QString Text(const std::string& text) {
 QList<QObject*> ControlsNamed(QObject* window, const std::string& name) {
   const QString text = Text(name);
   if (!text.endsWith(u'*')) {
-    QObject* control = window->findChild<QObject*>(text);
+    auto* control = window->findChild<QObject*>(text);
     return control == nullptr ? QList<QObject*>{} : QList<QObject*>{control};
   }
   const QString prefix = text.chopped(1);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <numeric>
 
+#include "platform/errors.h"
 #include "platform/int_text.h"
 #include "rules/spel.h"
 
@@ -30,11 +31,20 @@ void Spel::WireChoosing() {
   OnPress("OpgaveSelectButton", [this](const Action&) { OpgaveKiezenClick(); });
   OnPress("OpgaveKiezen1", [this](const Action&) { OpgaveKiezenClick(); });
   for (std::size_t i = 0; i < Opgave.size(); ++i) {
-    OnType(OpgaveEdit(i), [this, i](const Action& action) {
-      Opgave[i] = action.text;
-      Scherm().SetText(OpgaveEdit(i), action.text);
-    });
+    OnType(OpgaveEdit(i), [this, i](const Action& action) { TypOpgaveGetal(i, action.text); });
   }
+}
+
+// The exercise holds whole numbers only, which the calculator's buttons take as their values: a
+// text that is none is not taken, and the edit shows the exercise's number again.
+void Spel::TypOpgaveGetal(std::size_t i, const std::string& text) {
+  try {
+    StrToInt(text);
+    Opgave[i] = text;
+  } catch (const ConvertError&) {
+    // Opgave[i] stays.
+  }
+  Scherm().SetText(OpgaveEdit(i), Opgave[i]);
 }
 
 std::string Spel::OpgaveEdit(std::size_t i) {

@@ -283,8 +283,9 @@ class Spel {
   bool Drukbaar(std::string_view knop) const;
   void Druk(std::string_view knop);
 
-  // The edit Edit1..Edit4 that shows number i (from 0) of the exercise.
+  // The edit Edit1..Edit4 that shows number i (from 0) of the exercise, and a text typed there.
   static std::string OpgaveEdit(std::size_t i);
+  void TypOpgaveGetal(std::size_t i, const std::string& text);
 
   // Each part of the game names the presses, typed texts, exits and ticks that it takes.
   void OnPress(const std::string& control, Rule rule);

@@ -204,14 +204,22 @@ TEST_F(ChoosingRulesTest, TheEasiestLevelWithExercisesIsChosenAndShown) {
   }
 }
 
-// The teacher's screen shows an exercise that may be typed over: the rules read what is typed.
-TEST_F(ChoosingRulesTest, TypedExerciseIsReadAndTextThatIsNoNumberThrows) {
+// An exercise typed over is read as typed; a text that is no number is not taken, so that the
+// calculator never gets a button that cannot be read.
+TEST_F(ChoosingRulesTest, TypedExerciseIsReadAndTextThatIsNoNumberIsNotTaken) {
   spel_.ZetOpgave({3, 7, 12, 24});
   spel_.Act(Action::Type("Edit3", "5"));
   EXPECT_EQ(spel_.LeesOpgave(), (std::array<std::int32_t, 4>{3, 7, 5, 24}));
   EXPECT_EQ(spel_.Scherm().Now("Edit3").text, "5");
-  spel_.Act(Action::Type("Edit4", "twee"));
-  EXPECT_THROW(spel_.LeesOpgave(), ConvertError);
+  for (const char* odd : {"twee", "12a", "", "99999999999"}) {
+    SCOPED_TRACE(odd);
+    spel_.Act(Action::Type("Edit4", odd));
+    EXPECT_EQ(spel_.Opgave[3], "24");
+    EXPECT_EQ(spel_.Scherm().Now("Edit4").text, "24") << "the edit shows the number again";
+  }
+  spel_.ZetSpelStatus(kOpgaveMaken);
+  EXPECT_EQ(spel_.Scherm().Now("G3").text, "5");
+  EXPECT_EQ(spel_.Scherm().Now("G4").text, "24");
 }
 
 }  // namespace
