@@ -132,6 +132,14 @@ void DrawLines(QObject* control, const std::vector<std::string>& lines) {
   }
 }
 
+void DrawTips(QObject* control, const std::vector<std::string>& tips) {
+  if (auto* list = qobject_cast<QListWidget*>(control)) {
+    for (int row = 0; row < list->count() && row < static_cast<int>(tips.size()); ++row) {
+      list->item(row)->setToolTip(Text(tips[static_cast<std::size_t>(row)]));
+    }
+  }
+}
+
 void Draw(QObject* control, const ControlView& view) {
   // A submenu of the menu bar is shown, hidden or disabled through its entry in the bar.
   if (auto* menu = qobject_cast<QMenu*>(control);
@@ -145,6 +153,9 @@ void Draw(QObject* control, const ControlView& view) {
   }
   if (view.lines) {
     DrawLines(control, *view.lines);
+  }
+  if (view.tips) {
+    DrawTips(control, *view.tips);
   }
   if (view.text) {
     DrawText(control, Text(*view.text));

@@ -39,10 +39,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     VerlaatGetalEdit();
   };
   spel_.venster.quotumTekst = [this] { return ui_->QuotumEdit->text().toStdString(); };
-  spel_.venster.oplossingButtonClick = [this] {
-    DrawRules();
-    OplossingButtonClick(nullptr);
-  };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -56,7 +52,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   WirePlaying();
   WireClock();
   WireSolutions();
-  WireTeacher();
 
   FormCreate();
   // The keys reach the number edits too, which the creation makes.

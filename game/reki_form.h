@@ -158,19 +158,6 @@ class TRekitoSpelForm : public QMainWindow {
   // The rules' handler for the level chosen in RadioGroup1, drawn at once.
   void RadioGroup1Click();
 
-  // --- Solutions --------------------------------------------------------------------------------
-  void OplossingButtonClick(QObject* sender);
-  void OplossingenListBoxClick();
-  void RekenButtonClick();
-  // Solves four numbers for Quotum; with lines, OplossingenListBox then holds exactly the lines.
-  std::uint8_t SolveAndShow(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                            bool withLines);
-
-  // --- Teacher panel ----------------------------------------------------------------------------
-  void DocentClick();
-  void NiveauButtonClick();
-  void ListBox1Click();
-
   // The level list of level 1..6.
   std::vector<std::string>& Lijst(int level) { return spel_.Lijst(level); }
 
@@ -189,7 +176,8 @@ class TRekitoSpelForm : public QMainWindow {
   void WirePlaying();
   void WireClock();
   void WireSolutions();
-  void WireTeacher();
+  // Solutions: a chosen line goes to the clipboard, for a teacher's worksheet.
+  void OplossingenListBoxClick();
   void WireKeyboard();
 
   // Runs handler under the error guard when the button is clicked or the action triggered.
@@ -206,11 +194,6 @@ class TRekitoSpelForm : public QMainWindow {
   bool KiesMakkelijksteNiveau();
   void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
   std::array<std::int32_t, 4> LeesOpgave() const { return spel_.LeesOpgave(); }
-
-  // Solutions: the listing that ends an exercise.
-  void ToonOplossingen();
-  // Teacher panel: the next level list.
-  void ToonVolgendeDocentSet();
 
   void CreateNumberEdits();
   // The target edit shows a whole number in 1..999.

@@ -11,7 +11,13 @@ namespace reki {
 
 void Spel::WireClock() {
   scherm_.SetMaximum("TijdGauge", kOpgaveSeconden);
-  OnTick("StatusTimer", [this](const Action&) { TimerStatusTimer(); });
+  // The clock counts only while it runs: a tick that comes after it stopped (an answer judged,
+  // the time over) neither counts a second nor ends the exercise a second time.
+  OnTick("StatusTimer", [this](const Action&) {
+    if (scherm_.Now("StatusTimer").enabled.value_or(false)) {
+      TimerStatusTimer();
+    }
+  });
   OnTick("PlaatjesTimer", [this](const Action&) { TimerPlaatjesTimer(); });
 }
 

@@ -138,7 +138,6 @@ class Spel {
   // a part that the window keeps; the window lends it through these. Each goes once its part has
   // moved, and the page does without them.
   struct Interim {
-    std::function<void()> oplossingButtonClick;
     // The number edit being typed in is checked as if it was left.
     std::function<void()> verlaatGetalEdit;
     // What the target edit shows.
@@ -227,6 +226,20 @@ class Spel {
 
   // The pupil asks for the solutions of the exercise.
   void OplossingButtonClick();
+  // The listing that ends an exercise.
+  void ToonOplossingen();
+  // Solves the exercise in Edit1..Edit4 and lists the solutions, without touching the game.
+  void RekenButtonClick();
+  // Solves four numbers for Quotum; with lines, OplossingenListBox then holds exactly the lines.
+  std::uint8_t SolveAndShow(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                            bool withLines);
+  // Opens the teacher panel on the next level list, or closes it.
+  void DocentClick();
+  void NiveauButtonClick();
+  // The entry in row (from 0) of the panel's list chosen.
+  void ListBox1Click(int row);
+  // The panel's next level list.
+  void ToonVolgendeDocentSet();
 
   // --- Keys and focus (keys.cc) -----------------------------------------------------------------
 

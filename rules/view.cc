@@ -14,13 +14,6 @@ void Take(std::optional<T>& into, const std::optional<T>& from) {
   }
 }
 
-template <class T>
-void Drop(std::optional<T>& from, const std::optional<T>& other) {
-  if (other) {
-    from.reset();
-  }
-}
-
 }  // namespace
 
 void ControlView::Merge(const ControlView& other) {
@@ -31,20 +24,9 @@ void ControlView::Merge(const ControlView& other) {
   Take(value, other.value);
   Take(maximum, other.maximum);
   Take(lines, other.lines);
+  Take(tips, other.tips);
   Take(down, other.down);
   Take(left, other.left);
-}
-
-void ControlView::Forget(const ControlView& other) {
-  Drop(visible, other.visible);
-  Drop(enabled, other.enabled);
-  Drop(checked, other.checked);
-  Drop(text, other.text);
-  Drop(value, other.value);
-  Drop(maximum, other.maximum);
-  Drop(lines, other.lines);
-  Drop(left, other.left);
-  Drop(down, other.down);
 }
 
 ControlView& Screen::Change(std::string_view control) {
@@ -101,12 +83,8 @@ void Screen::SetDown(std::string_view control, bool down) {
   Set(control, &ControlView::down, down);
 }
 
-void Screen::Note(std::string_view control, const ControlView& drawn) {
-  now_[std::string(control)].Merge(drawn);
-  const auto same = [control](const auto& entry) { return entry.first == control; };
-  if (auto it = std::find_if(changes_.begin(), changes_.end(), same); it != changes_.end()) {
-    it->second.Forget(drawn);
-  }
+void Screen::SetTips(std::string_view control, std::vector<std::string> tips) {
+  Set(control, &ControlView::tips, std::move(tips));
 }
 
 void Screen::Focus(std::string_view control) {

@@ -32,6 +32,8 @@ struct ControlView {
   std::optional<int> maximum;
   // The lines of a list or the rows of a grid, each row's cells separated by '\t'.
   std::optional<std::vector<std::string>> lines;
+  // The tool tip of each line of a list.
+  std::optional<std::vector<std::string>> tips;
   // A button shown pressed in, as while a key holds it.
   std::optional<bool> down;
   // The left edge of a panel in the window, in pixels; its top stays where it is.
@@ -39,8 +41,6 @@ struct ControlView {
 
   // Sets every property that other holds.
   void Merge(const ControlView& other);
-  // Empties every property that other holds.
-  void Forget(const ControlView& other);
 };
 
 class Screen {
@@ -52,13 +52,11 @@ class Screen {
   void SetValue(std::string_view control, int value);
   void SetMaximum(std::string_view control, int maximum);
   void SetLines(std::string_view control, std::vector<std::string> lines);
+  void SetTips(std::string_view control, std::vector<std::string> tips);
   void Move(std::string_view control, int left);
   void SetDown(std::string_view control, bool down);
   // The control that gets the keyboard focus once the changes are drawn.
   void Focus(std::string_view control);
-  // What a front end drew by itself, for a part of the rules that it still keeps: Now shows it,
-  // and a change of the same properties that waits to be drawn is older, so it is dropped.
-  void Note(std::string_view control, const ControlView& drawn);
 
   // What the rules have set on the control so far (empty properties for one never set).
   const ControlView& Now(std::string_view control) const;

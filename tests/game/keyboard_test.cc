@@ -468,7 +468,8 @@ TEST_F(TabOrderTest, EachStatusStartsOnItsFirstControlAndTabFollowsTheReadingOrd
     StartExercise(" 1 :  2 :  3 :  4");
     CheckReadingOrder("G1");
     Form().DirectTonen = true;
-    Form().OplossingButtonClick(nullptr);
+    Form().Rules().OplossingButtonClick();
+    Form().DrawRules();
     CheckReadingOrder("OplossingenListBox");
     Form().AndereGetallenButtonClick();
     CheckReadingOrder("StringGrid1");
@@ -560,7 +561,8 @@ TEST_F(FocusRingTest, TheFocusedControlLooksDifferentInEveryStatus) {
     Type("1+2");  // a finished step: its result button takes the focus too
     CheckEachFocusIsSeen();
     Form().DirectTonen = true;
-    Form().OplossingButtonClick(nullptr);
+    Form().Rules().OplossingButtonClick();
+    Form().DrawRules();
     CheckEachFocusIsSeen();
     Form().AndereGetallenButtonClick();
     CheckEachFocusIsSeen();

@@ -71,9 +71,11 @@ TEST_F(SolutionsTest, ExerciseBesideTheSolutionsIsReadableAndCannotBeChanged) {
 
 TEST_F(SolutionsTest, NothingHappensWithTheClockOffAndNobodyDeciding) {
   StartExercise(" 1 :  2 :  3 :  4");
-  Form().StatusTimer->SetEnabled(false);
+  Form().Rules().Scherm().Enable("StatusTimer", false);
+  Form().DrawRules();
   DialogScript script({Click("JaButton")});
-  Form().OplossingButtonClick(nullptr);
+  Form().Rules().OplossingButtonClick();
+  Form().DrawRules();
   EXPECT_FALSE(script.Done());
   EXPECT_EQ(Form().SpelStatus, kOpgaveMaken);
   EXPECT_EQ(Form().FoutAantal, 0);

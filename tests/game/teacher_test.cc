@@ -91,9 +91,9 @@ TEST_F(TeacherTest, EntryShowsItsNumbersAndSolutionsOrGeenOplossing) {
 // The patterns miss ((13 + 13) - 1) - 1; the teacher sees it, marked, and never a false
 // "Geen oplossing!". The grading does not change.
 TEST_F(TeacherTest, OnmogelijkExerciseThatAnotherBracketingSolvesShowsThatSolution) {
+  Form().Lijst(2).push_back(" 1 :  1 : 13 : 13");
   Docent()->trigger();
   QListWidget* entries = Control<QListWidget>("ListBox1");
-  entries->addItem(" 1 :  1 : 13 : 13");
   const LevelTable levels = Form().NiveauTabel;
   entries->setCurrentRow(entries->count() - 1);
   EXPECT_EQ(Exercise(), (QStringList{"1", "1", "13", "13"}));

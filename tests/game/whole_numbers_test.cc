@@ -145,7 +145,8 @@ TEST_F(WholeNumbersTest, LevelWithoutWholeNumberExercisesIsAnEmptyLevel) {
 
 // 4 5 9 10: the solver's first way passes negative numbers, (5 - 9) x (4 - 10).
 TEST_F(WholeNumbersTest, SolutionsListShowsTheWholeNumberWaysFirst) {
-  Form().SolveAndShow(4, 5, 9, 10, true);
+  Form().Rules().SolveAndShow(4, 5, 9, 10, true);
+  Form().DrawRules();
   const QStringList solverOrder = Solutions();
   ASSERT_GE(solverOrder.size(), 2);
   EXPECT_EQ(solverOrder.front(), "(5 - 9) x (4 - 10) = 24");

@@ -16,7 +16,8 @@ namespace {
 class ClockRulesTest : public ::testing::Test {
  protected:
   ClockRulesTest() {
-    spel_.venster.oplossingButtonClick = [this] { ++solutionsAsked_; };
+    spel_.ZetOpgave({1, 2, 3, 4});
+    spel_.Scherm().Enable("StatusTimer", true);
   }
 
   void Tick(int times = 1) {
@@ -28,7 +29,6 @@ class ClockRulesTest : public ::testing::Test {
   const ControlView& Now(const std::string& control) { return spel_.Scherm().Now(control); }
 
   Spel spel_;
-  int solutionsAsked_ = 0;
 };
 
 TEST_F(ClockRulesTest, TheGaugeEndsAtTheExercisesTimeAndKeepsInsideIt) {
@@ -41,6 +41,14 @@ TEST_F(ClockRulesTest, TheGaugeEndsAtTheExercisesTimeAndKeepsInsideIt) {
     spel_.ZetTijd(c.seconds);
     EXPECT_EQ(Now("TijdGauge").value, c.shown) << c.seconds;
   }
+}
+
+TEST_F(ClockRulesTest, AStoppedClockDoesNotCount) {
+  spel_.ZetTijd(30);
+  spel_.Scherm().Enable("StatusTimer", false);
+  Tick(200);
+  EXPECT_EQ(Gauge(), 30);
+  EXPECT_FALSE(spel_.OpenQuestion());
 }
 
 TEST_F(ClockRulesTest, The120thTickTellsThePupilAndThenShowsTheSolutions) {
@@ -59,7 +67,9 @@ TEST_F(ClockRulesTest, The120thTickTellsThePupilAndThenShowsTheSolutions) {
 
   spel_.Act(Action::Answer(true));
   EXPECT_EQ(spel_.SpelStatus, kOplossingTonen);
-  EXPECT_EQ(solutionsAsked_, 1);
+  EXPECT_EQ(Now("OplossingenListBox").lines->size(), 4u) << "1 2 3 4 has four solutions";
+  EXPECT_EQ(spel_.FoutAantal, 1);
+  EXPECT_FALSE(spel_.DirectTonen);
 }
 
 // The time cannot run out under a question: the clock holds at 119 until it is answered, and the

@@ -17,10 +17,6 @@ namespace {
 // A game on the rules alone: an exercise puts its numbers on G1..G4 and empties the steps.
 class Game {
  public:
-  Game() {
-    spel.venster.oplossingButtonClick = [this] { ++solutionsAsked; };
-  }
-
   void StartExercise(std::array<std::int32_t, 4> numbers, int target = 24) {
     spel.ZetOpgave(numbers);
     spel.Quotum = target;
@@ -43,7 +39,6 @@ class Game {
   int Asked() const { return spel.OpenQuestion() ? spel.OpenQuestion()->nr : -1; }
 
   Spel spel;
-  int solutionsAsked = 0;
 };
 
 class PlayingRulesTest : public ::testing::Test {
@@ -131,9 +126,9 @@ struct Answer {
   int question;
   bool yes;
   int goed;
-  int fout;  // before the listing of the solutions, which counts one more unless hinted
+  int fout;
   int status;
-  int solutionsAsked;
+  bool listed;
 };
 
 // 1 + 2 = 3, 3 + 3 = 6, 6 x 4 = 24; the wrong one ends at 6 + 4 = 10.
@@ -144,11 +139,12 @@ const std::vector<const char*> kWrong = {"G1", "PlusButton", "G2",         "R1",
 
 TEST_F(PlayingRulesTest, TheThirdStepIsJudgedAndTheAnswerLeadsOn) {
   const Answer answers[] = {
-      {"right, solutions", false, kRight, kMsgAntwoordGoed, true, 1, -1, kOplossingTonen, 1},
-      {"right, on", false, kRight, kMsgAntwoordGoed, false, 1, 0, kNiveauKiezen, 0},
-      {"right after a hint", true, kRight, kMsgAntwoordGoedMetTip, true, 0, 0, kOplossingTonen, 1},
-      {"wrong, solutions", false, kWrong, kMsgAntwoordFout, true, 0, 0, kOplossingTonen, 1},
-      {"wrong, on", false, kWrong, kMsgAntwoordFout, false, 0, 0, kOpgaveMaken, 0},
+      {"right, solutions", false, kRight, kMsgAntwoordGoed, true, 1, 0, kOplossingTonen, true},
+      {"right, on", false, kRight, kMsgAntwoordGoed, false, 1, 0, kNiveauKiezen, false},
+      {"right after a hint", true, kRight, kMsgAntwoordGoedMetTip, true, 0, 0, kOplossingTonen,
+       true},
+      {"wrong, solutions", false, kWrong, kMsgAntwoordFout, true, 0, 1, kOplossingTonen, true},
+      {"wrong, on", false, kWrong, kMsgAntwoordFout, false, 0, 0, kOpgaveMaken, false},
   };
   for (const Answer& answer : answers) {
     SCOPED_TRACE(answer.name);
@@ -169,14 +165,15 @@ TEST_F(PlayingRulesTest, TheThirdStepIsJudgedAndTheAnswerLeadsOn) {
     EXPECT_EQ(spel.GoedAantal, answer.goed);
     EXPECT_EQ(spel.FoutAantal, answer.fout);
     EXPECT_EQ(spel.SpelStatus, answer.status);
-    EXPECT_EQ(game.solutionsAsked, answer.solutionsAsked);
-    EXPECT_TRUE(spel.DirectTonen || answer.status == kNiveauKiezen)
-        << "once judged, the solutions come without asking";
+    EXPECT_EQ(game.spel.Scherm().Now("OplossingenListBox").lines.has_value(), answer.listed);
+    EXPECT_EQ(spel.DirectTonen, answer.question == kMsgAntwoordFout && !answer.yes)
+        << "judged and not listed yet, the solutions come without asking";
     if (answer.question == kMsgAntwoordFout && !answer.yes) {
       EXPECT_FALSE(game.Enabled("OplossingButton")) << "the pupil goes on without the solutions";
     }
   }
 }
+
 TEST_F(PlayingRulesTest, ARightAnswerStopsTheClockAndEmptiesTheCalculatorUnderTheQuestion) {
   StartExercise({1, 2, 3, 4});
   for (const char* press : kRight) {
