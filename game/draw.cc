@@ -129,6 +129,14 @@ void DrawLines(QObject* control, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
       list->addItem(Text(line));
     }
+  } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+    grid->setRowCount(static_cast<int>(lines.size()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QStringList cells = Text(lines[static_cast<std::size_t>(row)]).split(u'\t');
+      for (int column = 0; column < cells.size(); ++column) {
+        grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+      }
+    }
   }
 }
 
@@ -191,6 +199,9 @@ void TRekitoSpelForm::DrawRules() {
     for (QObject* control : ControlsNamed(this, name)) {
       Draw(control, view);
     }
+    if (view.lines && name == "StringGrid1") {
+      FitSetGrid();
+    }
   }
   // Only a control that is shown and enabled takes the focus; a tab focus, so that an edit's
   // number is selected and typing replaces it.
@@ -214,6 +225,7 @@ void TRekitoSpelForm::DrawRules() {
     spel_.Act(Action::Answer(yes));
     DrawRules();
   }
+  FollowIdleWish();
 }
 
 }  // namespace reki

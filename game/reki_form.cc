@@ -38,7 +38,6 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
     DrawRules();
     VerlaatGetalEdit();
   };
-  spel_.venster.quotumTekst = [this] { return ui_->QuotumEdit->text().toStdString(); };
   PlaatjesTimer = new Timer(700, true, this);
   PlaatjesTimer->setObjectName(QStringLiteral("PlaatjesTimer"));
   StatusTimer = new Timer(1000, false, this);
@@ -87,20 +86,17 @@ void TRekitoSpelForm::FormCreate() {
   DirectTonen = false;
   EersteNiveauKeuze = true;
 
-  ui_->WachtGauge->setMaximum(kCombinationCount);
   ui_->NiveauEdit->setText(QString::fromUtf8(LevelName(DocentSet).data()));
   StartIndeling();
   ui_->RadioGroup1Buttons->button(HuidigNiveau - 1)->setChecked(true);
   ui_->GoedAantalLabel->setText(QStringLiteral("0"));
   ui_->FoutAantalLabel->setText(QStringLiteral("0"));
   CreateNumberEdits();
-  for (auto& list : NiveauLijst) {
-    list.clear();
-  }
   AlleenHeleGetallen = ProgramSettings().AlleenHeleGetallen();
   ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
-  LeesSet(0);
-  // What the rules set up for themselves, such as the length of an exercise on TijdGauge.
+  // What the rules set up for themselves: the built-in set, the length of an exercise on
+  // TijdGauge, the gauge of a computing.
+  spel_.FormCreate();
   DrawRules();
 }
 
@@ -148,7 +144,7 @@ void TRekitoSpelForm::CreateNumberEdits() {
     // The height that the font needs may be more than 15 pixels.
     const int height = std::max(15, edit->minimumSizeHint().height());
     edit->setGeometry(8 + 33 * ((i - 1) % 5), 28 + 33 * ((i - 1) / 5), 25, height);
-    edit->installEventFilter(this);
+    WireNumberEdit(edit, i);
     edit->show();
     GetalEdit[i - 1] = edit;
   }

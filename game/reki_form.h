@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,38 +122,28 @@ class TRekitoSpelForm : public QMainWindow {
   // --- Window commands and messages -------------------------------------------------------------
   void FormCreate();
   void StartIndeling();
+  // The size and the option are the rules'; the window lays itself out for the size and keeps
+  // the option in its settings file.
   void Normaal1Click();
   void Groot1Click();
   void AlleenHeleGetallen1Click();
   void HelpClick();
-  void InfoButtonClick();
+  // Closes the window when the rules' question to end is answered "Ja".
   void EindeClick();
   // Shows message nr as a notice (kind 1) or a question (kind 2); true for "OK" and "Ja".
   bool ToonBericht(int kind, int nr);
 
-  // --- Set analysis -----------------------------------------------------------------------------
-  void BerekenButtonClick();
-  void BerekenVolgende();
-  void BerekeningKlaar();
-  void AnnuleerButtonClick();
-  // Restores set k (0 the built-in default set, k >= 1 a stored set); false when unreadable.
-  bool LeesSet(int k);
-
   // --- Set storage ------------------------------------------------------------------------------
-  void BewaarSet();
-  // False when the set file could not be read (the grid then lists the built-in set alone) or only
-  // in part (the grid lists the sets that could be read).
-  bool VulSetGrid();
+  // The grid's clicks and commands, passed on to the rules.
   void StringGrid1MouseUp(int x, int y);
   void SelecteerButtonClick();
-  void AndersButtonClick();
   void AndereGetallenButtonClick();
+  // The grid widens for a scroll bar once it lists more sets than fit.
+  void FitSetGrid();
 
   // --- Number entry -----------------------------------------------------------------------------
-  void GetallenChange(QObject* sender);
-  void GetalEditClick(QObject* sender);
-  void QuotumEditChange();
-  void QuotumEditClick();
+  // The ten number edits are made with the window; each is wired as it is made.
+  void WireNumberEdit(QLineEdit* edit, int i);
 
   // --- Choosing an exercise ---------------------------------------------------------------------
   // The rules' handler for the level chosen in RadioGroup1, drawn at once.
@@ -196,10 +187,9 @@ class TRekitoSpelForm : public QMainWindow {
   std::array<std::int32_t, 4> LeesOpgave() const { return spel_.LeesOpgave(); }
 
   void CreateNumberEdits();
-  // The target edit shows a whole number in 1..999.
-  bool TargetEditShowsTarget() const;
   void SetUpGrid();
   void SetClientSize(int width, int height);
+  void ShowChosenSize();
   // Makes the window active again after a dialog over it has closed.
   void TakeBackKeyboard();
   void SetRightColumnLeft(int left);
@@ -207,9 +197,15 @@ class TRekitoSpelForm : public QMainWindow {
   bool NumberEntryEvent(QObject* watched, QEvent* event);
   // The number edit being typed in is checked as if it was left.
   void VerlaatGetalEdit();
+  void LeaveNumberEdit(QLineEdit* edit);
+  // An entry edit's typed text goes to the rules unless it is the text that known gives.
+  void WireEntryEdit(QLineEdit* edit, std::function<std::string()> known);
+  void PassOnEntry(const Action& action);
   // The second press of the gesture that asked for the computing, delivered by eventFilter: true
   // when it is to be dropped.
   bool SecondPressOfComputing(QObject* watched, QEvent* event);
+  // Gives the rules idle time while they want it, and none once they no longer do.
+  void FollowIdleWish();
   // Set-storage events of the grid, delivered by eventFilter.
   bool SetStorageEvent(QObject* watched, QEvent* event);
   // Keys of the controls and the window, delivered by eventFilter before the control's own.
@@ -231,6 +227,8 @@ class TRekitoSpelForm : public QMainWindow {
   int openMessages_ = 0;
   // Runs from the press that started the computing of a set until that gesture is over.
   QElapsedTimer computingAsked_;
+  // Whether the rules wanted idle time when the window last looked.
+  bool idleWished_ = false;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
 };

@@ -9,11 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "dialogs/message_table.h"
-#include "engine/packing.h"
 #include "game/fitted_text.h"
 #include "game/reki_form.h"
-#include "sets/set_file.h"
 #include "game/wiring.h"
 #include "ui_rekitospelform.h"
 
@@ -48,24 +45,13 @@ class RowLines : public QStyledItemDelegate {
   }
 };
 
-// The set file holds single-byte text: each byte is the character of the same number, so that no
-// byte is lost or shown as a replacement mark.
-QString SingleByteText(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-// The grid's header is row 0 of the picks; row r of the picks is table row r - 1.
-void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
-  grid->setItem(row - 1, column, new QTableWidgetItem(text));
-}
-
 }  // namespace
 
 void TRekitoSpelForm::WireSetStorage() {
-  OnClick(ui_->SelecteerButton, [this] { SelecteerButtonClick(); });
-  OnClick(ui_->AndersButton, [this] { AndersButtonClick(); });
-  OnClick(ui_->AndereGetallenButton, [this] { AndereGetallenButtonClick(); });
-  OnTrigger(ui_->Anders1, [this] { AndereGetallenButtonClick(); });
+  OnClick(ui_->SelecteerButton, [this] { spel_.Act(Action::Press("SelecteerButton")); });
+  OnClick(ui_->AndersButton, [this] { spel_.Act(Action::Press("AndersButton")); });
+  OnClick(ui_->AndereGetallenButton, [this] { spel_.Act(Action::Press("AndereGetallenButton")); });
+  OnTrigger(ui_->Anders1, [this] { spel_.Act(Action::Press("Anders1")); });
   // The highlighted row is the pick, whether a click or the arrow keys moved the highlight. A key
   // that moves without selecting (Ctrl+End) highlights the row that it moved to as well.
   QTableWidget* grid = ui_->StringGrid1;
@@ -73,7 +59,7 @@ void TRekitoSpelForm::WireSetStorage() {
     if (row < 0) {
       return;
     }
-    GekozenRij = row + 1;
+    RunGuarded([this, row] { spel_.Act(Action::Press("StringGrid1", row)); });
     if (!grid->selectionModel()->isRowSelected(row)) {
       grid->selectionModel()->select(
           grid->model()->index(row, 0),
@@ -87,6 +73,10 @@ void TRekitoSpelForm::WireSetStorage() {
     }
   });
   SetUpGrid();
+  spel_.venster.toonFout = [this](const std::string& error) {
+    DrawRules();
+    ShowErrorBox(QString::fromStdString(error));
+  };
 }
 
 void TRekitoSpelForm::SetUpGrid() {
@@ -127,80 +117,38 @@ bool TRekitoSpelForm::SetStorageEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TRekitoSpelForm::BewaarSet() {
-  AantalSets = SetFile().Store({Getallen, Quotum, NiveauTabel});
-}
-
-bool TRekitoSpelForm::VulSetGrid() {
-  std::vector<std::string> names;
-  bool readable = true;
-  try {
-    const StoredSets sets = SetFile().Read();
-    names = sets.Names(sets.Count());
-    readable = !sets.UnreadablePart();  // the grid lists the sets that could be read
-  } catch (const SetFileReadError&) {
-    readable = false;  // the grid lists the built-in set alone
-  }
-  AantalSets = static_cast<int>(names.size());
+// With more stored sets than fit, the grid widens by a scroll bar, and the buttons beside it give
+// way, keeping their right edge.
+void TRekitoSpelForm::FitSetGrid() {
   QTableWidget* grid = ui_->StringGrid1;
-  grid->setRowCount(AantalSets + 1);
-  if (AantalSets > kSetsWithoutScrollBar) {
-    grid->setFixedWidth(kWidthWithScrollBar + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    // The buttons beside it give way, keeping their right edge.
-    for (QPushButton* button : {ui_->SelecteerButton, ui_->AndersButton}) {
-      QRect place = button->geometry();
-      place.setLeft(grid->geometry().right() + 1 + kGapBesideGrid);
-      button->setGeometry(place);
-      SetFittedText(button, button->text());
-    }
+  if (grid->rowCount() - 1 <= kSetsWithoutScrollBar) {
+    return;
   }
-  SetCell(grid, 1, 0, QString::number(kDefaultTarget));
-  for (int i = 1; i <= kNumberCount; ++i) {
-    SetCell(grid, 1, i, QString::number(kDefaultNumbers[i - 1]));
+  grid->setFixedWidth(kWidthWithScrollBar + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  for (QPushButton* button : {ui_->SelecteerButton, ui_->AndersButton}) {
+    QRect place = button->geometry();
+    place.setLeft(grid->geometry().right() + 1 + kGapBesideGrid);
+    button->setGeometry(place);
+    SetFittedText(button, button->text());
   }
-  for (int k = 1; k <= AantalSets; ++k) {
-    const SetNameParts parts = SplitSetNaam(names[k - 1]);
-    SetCell(grid, k + 1, 0, SingleByteText(parts.target));
-    for (int i = 1; i <= kNumberCount; ++i) {
-      SetCell(grid, k + 1, i, SingleByteText(parts.numbers[i - 1]));
-    }
-  }
-  return readable;
 }
 
 void TRekitoSpelForm::StringGrid1MouseUp(int, int y) {
   // Points outside the rows (and the header, which lies outside the cells) change nothing.
   const int tableRow = ui_->StringGrid1->rowAt(y);
   if (tableRow >= 0) {
-    GekozenRij = tableRow + 1;
+    spel_.Act(Action::Press("StringGrid1", tableRow));
   }
 }
 
 void TRekitoSpelForm::SelecteerButtonClick() {
-  for (auto& list : NiveauLijst) {
-    list.clear();
-  }
-  if (LeesSet(GekozenRij - 1)) {
-    ZetSpelStatus(kNiveauKiezen);
-  } else {
-    ToonBericht(kNotice, kMsgLeesFout);
-  }
-}
-
-void TRekitoSpelForm::AndersButtonClick() {
-  ZetSpelStatus(kInvoeren);
+  spel_.Act(Action::Press("SelecteerButton"));
+  DrawRules();
 }
 
 void TRekitoSpelForm::AndereGetallenButtonClick() {
-  const bool readable = VulSetGrid();
-  if (ui_->GridPanel->isVisibleTo(this)) {
-    ZetSpelStatus(kInvoeren);
-    return;
-  }
-  ZetSpelStatus(kSetKiezen);
-  if (!readable) {
-    ToonBericht(kNotice, kMsgLeesFout);  // over the grid, which shows why it lists one set
-  }
+  spel_.Act(Action::Press("AndereGetallenButton"));
+  DrawRules();
 }
 
 }  // namespace reki

@@ -6,10 +6,10 @@
 #include "dialogs/help_box.h"
 #include "dialogs/message_form.h"
 #include "dialogs/message_table.h"
-#include "rules/layout.h"
 #include "game/reki_form.h"
 #include "game/settings.h"
 #include "game/wiring.h"
+#include "rules/layout.h"
 #include "ui_rekitospelform.h"
 
 namespace reki {
@@ -23,32 +23,37 @@ void TRekitoSpelForm::WireWindowCommands() {
   OnTrigger(ui_->Help1, [this] { HelpClick(); });
   OnClick(ui_->HelpButton, [this] { HelpClick(); });
   OnClick(ui_->RekenHelpButton, [this] { HelpClick(); });
-  OnClick(ui_->InfoButton, [this] { InfoButtonClick(); });
+  OnClick(ui_->InfoButton, [this] { spel_.Act(Action::Press("InfoButton")); });
   OnTrigger(ui_->Einde1, [this] { EindeClick(); });
 }
 
 void TRekitoSpelForm::Normaal1Click() {
-  SetClientSize(kNormalWidth, kNormalHeight);
-  SetRightColumnLeft(kRightColumn);
-  ui_->Normaal1->setChecked(true);
-  ui_->Groot1->setChecked(false);
+  spel_.Act(Action::Press("Normaal1"));
+  DrawRules();
+  ShowChosenSize();
 }
 
 void TRekitoSpelForm::Groot1Click() {
-  SetClientSize(kLargeWidth, kLargeHeight);
-  SetRightColumnLeft(kRightColumnLarge);
-  ui_->Groot1->setChecked(true);
-  ui_->Normaal1->setChecked(false);
+  spel_.Act(Action::Press("Groot1"));
+  DrawRules();
+  ShowChosenSize();
+}
+
+// The menu item checks itself when chosen; it shows the rules' choice, also when they took none.
+void TRekitoSpelForm::ShowChosenSize() {
+  const bool large = spel_.Groot;
+  SetClientSize(large ? kLargeWidth : kNormalWidth, large ? kLargeHeight : kNormalHeight);
+  SetRightColumnLeft(large ? kRightColumnLarge : kRightColumn);
+  ui_->Normaal1->setChecked(!large);
+  ui_->Groot1->setChecked(large);
 }
 
 // Takes effect at once, also when it cannot be kept for the next start: the error box then says
 // which file could not be written.
 void TRekitoSpelForm::AlleenHeleGetallen1Click() {
-  AlleenHeleGetallen = ui_->AlleenHeleGetallen1->isChecked();
-  if (SpelStatus == kNiveauKiezen) {
-    // The level shown may now have exercises to draw, or none.
-    RadioGroup1Click();
-  }
+  spel_.Act(Action::Press("AlleenHeleGetallen1"));
+  DrawRules();
+  ui_->AlleenHeleGetallen1->setChecked(AlleenHeleGetallen);
   ProgramSettings().BewaarAlleenHeleGetallen(AlleenHeleGetallen);
 }
 
@@ -57,12 +62,10 @@ void TRekitoSpelForm::HelpClick() {
   TakeBackKeyboard();
 }
 
-void TRekitoSpelForm::InfoButtonClick() {
-  ToonBericht(kNotice, kMsgInfo);
-}
-
 void TRekitoSpelForm::EindeClick() {
-  if (ToonBericht(kQuestion, kMsgVerlaten)) {
+  spel_.Act(Action::Press("Einde1"));
+  DrawRules();
+  if (spel_.Sluiten) {
     close();
   }
 }

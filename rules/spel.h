@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,12 +43,14 @@
 #include "engine/fraction.h"
 #include "engine/grading.h"
 #include "engine/number_set.h"
+#include "engine/packing.h"
 #include "engine/position_search.h"
 #include "rules/action.h"
 #include "rules/exercise_measures.h"
 #include "rules/random.h"
 #include "rules/status_table.h"
 #include "rules/view.h"
+#include "sets/set_file.h"
 
 namespace reki {
 
@@ -138,25 +141,87 @@ class Spel {
   // a part that the window keeps; the window lends it through these. Each goes once its part has
   // moved, and the page does without them.
   struct Interim {
+    // Shows the error of a set that could not be stored in an error box, and the game goes on.
+    std::function<void(const std::string&)> toonFout;
     // The number edit being typed in is checked as if it was left.
     std::function<void()> verlaatGetalEdit;
-    // What the target edit shows.
-    std::function<std::string()> quotumTekst;
   };
   Interim venster;
 
   // --- Status machine (status.cc) --------------------------------------------------------------
 
-  // The target as its edit shows it, which the pictures show beside the numbers.
-  std::string QuotumTekst() const;
-
   // --- Window commands (window_commands.cc) -----------------------------------------------------
+
+  // The size chosen in the options menu: "Groot" (true) or "Normaal".
+  bool Groot = false;
+  // The player answered "Ja" to ending the game: the front end closes.
+  bool Sluiten = false;
+
+  void FormCreate();
+  void Normaal1Click();
+  void Groot1Click();
+  void ZetGrootte(bool groot);
+  void AlleenHeleGetallen1Click();
+  void InfoButtonClick();
+  void EindeClick();
 
   // --- Set analysis (set_analysis.cc) -----------------------------------------------------------
 
+  // True while a set is being computed: the front end then gives the rules its idle time
+  // (Action::Idle), and each slice grades one combination.
+  bool WilRekentijd = false;
+
+  void BerekenButtonClick();
+  void BerekenVolgende();
+  void BerekeningKlaar();
+  void AnnuleerButtonClick();
+  // Restores set k (0 the built-in default set, k >= 1 a stored set) and shows its level choice;
+  // false when the set cannot be read.
+  bool LeesSet(int k);
+  void WisNiveauLijsten();
+
   // --- Set storage (set_storage.cc) -------------------------------------------------------------
 
+  // The set file: the user's own Rekiplus.ini, or the file at this path when one is given.
+  std::filesystem::path SetBestandPad;
+  SetFile SetBestand() const;
+
+  // Stores the set just computed, and counts the stored sets. Throws PlatformError when the set
+  // cannot be stored; the file then stays as it was.
+  void BewaarSet();
+  // Lists the built-in set and the stored sets on the grid, a row each; false when the set file
+  // could not be read (the grid then lists the built-in set alone) or only in part (the grid lists
+  // the sets that could be read).
+  bool VulSetGrid();
+  // Row (from 0) of the grid becomes the pick.
+  void KiesRij(int row);
+  void SelecteerButtonClick();
+  void AndersButtonClick();
+  void AndereGetallenButtonClick();
+
   // --- Number entry (number_entry.cc) -----------------------------------------------------------
+
+  // The texts of the number edits GetalEdit1..10 (element 0 is GetalEdit1) and of the target edit
+  // QuotumEdit as the screen shows them: as the player typed them, or as the rules set them. A
+  // number is taken from its edit only when the edit is left; the target on every change.
+  std::array<std::string, kNumberCount> GetalTekst{};
+  std::string QuotumTekst = std::to_string(kDefaultTarget);
+
+  // Puts text into number edit i (1..10), as the rules show a number.
+  void ZetGetalTekst(int i, std::string text);
+  // Puts text into the target edit; a change is taken as one that the player typed.
+  void ZetQuotumTekst(std::string text);
+  // Number edit i (1..10) was left: its number is checked and taken, or refused with a message.
+  void GetallenChange(int i);
+  // A click in number edit i empties it for a new number, and puts the target back into an empty
+  // target edit.
+  void GetalEditClick(int i);
+  // The target edit changed: a target in range is taken at once.
+  void QuotumEditChange();
+  // A click in the target edit takes what it shows as the target and empties it.
+  void QuotumEditClick();
+  // The target edit shows a whole number in 1..999.
+  bool QuotumTekstToontQuotum() const;
 
   // --- Choosing an exercise (choosing.cc) -------------------------------------------------------
 

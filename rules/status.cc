@@ -57,10 +57,6 @@ void Spel::ZetSpelStatus(int status) {
   FocusFirstControl();
 }
 
-std::string Spel::QuotumTekst() const {
-  return venster.quotumTekst ? venster.quotumTekst() : IntToStr(Quotum);
-}
-
 void Spel::ZetOpschriften(Captions captions) {
   switch (captions) {
     case Captions::kUntouched:
@@ -82,7 +78,7 @@ void Spel::ZetOpschriften(Captions captions) {
         for (std::size_t i = 0; i < Opgave.size(); ++i) {
           Scherm().SetText(kPictures[i], Opgave[i]);
         }
-        Scherm().SetText("QuotumLabel1", QuotumTekst());
+        Scherm().SetText("QuotumLabel1", QuotumTekst);
       }
       break;
     }
@@ -90,7 +86,7 @@ void Spel::ZetOpschriften(Captions captions) {
       for (const std::string_view picture : kPictures) {
         Scherm().SetText(picture, IntToStr(Getallen[Willekeurig.Next(kNumberCount)]));
       }
-      Scherm().SetText("QuotumLabel1", QuotumTekst());
+      Scherm().SetText("QuotumLabel1", QuotumTekst);
       break;
   }
 }

@@ -11,6 +11,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <functional>
+#include <string>
 
 #include "dialogs/message_table.h"
 #include "sets/set_file.h"
@@ -39,7 +40,8 @@ class EnumerationTest : public testing::GameTest {
     }
     for (int i = 0; i < kNumberCount; ++i) {
       Form().GetalEdit[i]->setText(QString::number(numbers[i]));
-      Form().GetallenChange(Form().GetalEdit[i]);
+      Form().Rules().Act(Action::Leave("GetalEdit" + std::to_string(i + 1)));
+      Form().DrawRules();
     }
     Control<QLineEdit>("QuotumEdit")->setText(QString::number(target));
     ASSERT_EQ(Form().Quotum, target);
@@ -101,7 +103,8 @@ TEST_F(EnumerationTest, GaugeMovesEverySeventhCombination) {
   Compute();
   Form().Idle.Remove();  // the test takes the turns itself
   for (int turn = 1; turn <= 13; ++turn) {
-    Form().BerekenVolgende();
+    Form().Rules().BerekenVolgende();
+    Form().DrawRules();
     const int expected = turn < 6 ? 0 : turn < 13 ? 7 : 14;
     EXPECT_EQ(Control<QProgressBar>("WachtGauge")->value(), expected) << turn;
   }

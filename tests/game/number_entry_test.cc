@@ -10,6 +10,7 @@
 #include "dialogs/message_table.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/number_entry_cases.h"
 #include "tests/support/what_a_person_sees.h"
 
 namespace reki {
@@ -27,6 +28,11 @@ class NumberEntryTest : public testing::GameTest {
   QLineEdit* Edit(int i) { return Form().GetalEdit[i - 1]; }
   QLineEdit* Target() { return Control<QLineEdit>("QuotumEdit"); }
   static QString Message(int nr) { return MessageQText(nr, false); }
+  // An action of the player passed to the rules, and what they changed drawn, as the window does.
+  void Act(const Action& action) {
+    Form().Rules().Act(action);
+    Form().DrawRules();
+  }
 
   // Shows the window and gives it the focus, so that focus changes happen as for a user.
   void ShowActive() {
@@ -36,35 +42,15 @@ class NumberEntryTest : public testing::GameTest {
   }
 };
 
-struct EntryCase {
-  const char* typed;
-  int message;  // -1: none
-  const char* shown;
-  std::int32_t stored;
-};
+using EntryCase = testing::NumberEntryCase;
 
-// Edit 3 holds 3 and the set is 1..10.
 TEST_F(NumberEntryTest, LeavingANumberEditChecksWhatWasTyped) {
-  const EntryCase cases[] = {
-      {"0", kMsgGetalBuitenBereik, "", 3},
-      {"100", kMsgGetalBuitenBereik, "", 3},
-      {"-3", kMsgGetalBuitenBereik, "", 3},
-      {"123456", kMsgGetalBuitenBereik, "", 3},
-      {" 17", -1, "17", 17},
-      {"+17", -1, "17", 17},
-      {"017", -1, "17", 17},
-      {"7 ", kMsgGetalVergeten, "3", 3},
-      {"7a", kMsgGetalVergeten, "3", 3},
-      {"", kMsgGetalVergeten, "3", 3},
-      {"7", kMsgGetalTweeMaal, "3", 3},
-      {"3", -1, "3", 3},  // unchanged: no error
-  };
-  for (const EntryCase& c : cases) {
+  for (const EntryCase& c : testing::kLeavingEdit3) {
     SCOPED_TRACE(c.typed);
     Form().Getallen = kDefaultNumbers;
     Edit(3)->setText(c.typed);
     DialogScript script({Click("OKButton")});
-    Form().GetallenChange(Edit(3));
+    Act(Action::Leave("GetalEdit3"));
     EXPECT_EQ(script.Seen(), c.message < 0 ? QStringList() : QStringList{Message(c.message)});
     EXPECT_EQ(Edit(3)->text(), c.shown);
     EXPECT_EQ(Form().Getallen[2], c.stored);
@@ -105,7 +91,7 @@ TEST_F(NumberEntryTest, RefusedNumberGivesOneMessageAndNoChain) {
 
 TEST_F(NumberEntryTest, ClickEmptiesOnlyThatEditAndRestoresAnEmptyTarget) {
   Target()->clear();
-  Form().GetalEditClick(Edit(4));
+  Act(Action::Press("GetalEdit4"));
   for (int i = 1; i <= kNumberCount; ++i) {
     EXPECT_EQ(Edit(i)->text().isEmpty(), i == 4) << i;
   }
@@ -160,7 +146,7 @@ TEST_F(NumberEntryTest, TargetEditRefusals) {
 
 TEST_F(NumberEntryTest, ClickOnTheTargetTakesItAndClearsTheEdit) {
   Target()->setText("36");
-  Form().QuotumEditClick();
+  Act(Action::Press("QuotumEdit"));
   EXPECT_EQ(Form().Quotum, 36);
   EXPECT_EQ(Target()->text(), "");
   EXPECT_EQ(Control<QLabel>("ResultaatLabel")->text(), "");
@@ -171,7 +157,7 @@ TEST_F(NumberEntryTest, ClickOnTheTargetTakesItAndClearsTheEdit) {
   EXPECT_EQ(Form().Quotum, 36);
   // "0" is no target.
   Target()->setText("0");
-  Form().QuotumEditClick();
+  Act(Action::Press("QuotumEdit"));
   EXPECT_EQ(Form().Quotum, 36);
 }
 

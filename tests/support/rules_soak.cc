@@ -51,6 +51,7 @@ std::string Quoted(const std::optional<std::string>& text) {
 
 RulesSoak::RulesSoak(std::uint64_t seed, const std::string& formFile) : random_(seed) {
   spel_.Willekeurig.Seed(seed);
+  spel_.SetBestandPad = folder_.Path("Rekiplus.ini");
   const std::string form = ReadForm(formFile);
   buttons_ = NamesInForm(form, "QPushButton|QListWidget|QTableWidget", true);
   buttons_.emplace_back("RadioGroup1Buttons");

@@ -15,6 +15,7 @@
 
 #include "rules/action.h"
 #include "rules/spel.h"
+#include "tests/support/scratch_folder.h"
 
 namespace reki::testing {
 
@@ -41,6 +42,8 @@ class RulesSoak {
   std::string CheckSteps() const;
   std::string Describe(const Action& action) const;
 
+  // The sets that the soak computes are stored here, never among the user's own.
+  ScratchFolder folder_{"rules-soak"};
   Spel spel_;
   std::mt19937_64 random_;
   std::vector<std::string> buttons_;
