@@ -90,6 +90,14 @@
     const unknown = Rekiplus.applyScreen(description);
     if (unknown.length) Rekiplus.unknownControls.push(...unknown);
     Game.idleWanted = changes.idle;
+    // The window lays itself out for a new status: during an exercise the pictures stand in the
+    // left column, beside the calculator.
+    if (changes.status !== Game.status) {
+      const layout = Rekiplus.engine.statusScreen(changes.status);
+      if (layout.PlaatjesPanel && "left" in layout.PlaatjesPanel) {
+        Rekiplus.applyScreen({ controls: { PlaatjesPanel: { left: layout.PlaatjesPanel.left } } });
+      }
+    }
     Game.status = changes.status;
     // A rule that failed: the window shows the error in a box and goes on.
     if (changes.error !== null) Rekiplus.askPage(changes.error, ["OK"]);
@@ -189,7 +197,7 @@
     Game.question = null;
     Game.shownQuestion = null;
     Game.intervals = engine.timerIntervals();
-    Game.rules = new engine.Game();
+    Game.rules = new engine.Game(Rekiplus.settings.alleenHeleGetallen());
     draw(JSON.parse(Game.rules.start()));
     ranRules();
   };

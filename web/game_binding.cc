@@ -109,6 +109,15 @@ void WriteQuestion(JsonText& json, const Spel& spel) {
 
 class Game {
  public:
+  // The game as the window starts it: a random source seeded from the clock, "Alleen hele
+  // getallen" as the page kept it, and the rules' own start with the built-in set.
+  explicit Game(bool alleenHeleGetallen) {
+    spel_.Willekeurig.SeedFromClock();
+    spel_.AlleenHeleGetallen = alleenHeleGetallen;
+    spel_.Scherm().Check("AlleenHeleGetallen1", alleenHeleGetallen);
+    spel_.FormCreate();
+  }
+
   // The first screen: what the rules set up before the player did anything.
   std::string Start() { return Changes(std::nullopt); }
 
@@ -161,8 +170,9 @@ class Game {
     }
     json.Key("question");
     WriteQuestion(json, spel_);
-    // Computing a set is the one background work of the game.
-    json.Key("idle").Bool(spel_.SpelStatus == kBerekenen);
+    json.Key("idle").Bool(spel_.WilRekentijd);
+    json.Key("groot").Bool(spel_.Groot);
+    json.Key("sluiten").Bool(spel_.Sluiten);
     json.Key("status").Int(spel_.SpelStatus);
     if (taken) {
       json.Key("taken").Bool(*taken);
@@ -199,7 +209,7 @@ std::string MessageTextOf(int nr) {
 
 EMSCRIPTEN_BINDINGS(rekiplus_game) {
   emscripten::class_<Game>("Game")
-      .constructor<>()
+      .constructor<bool>()
       .function("start", &Game::Start)
       .function("act", &Game::Act);
   emscripten::function("timerIntervals", &TimerIntervals);

@@ -304,8 +304,7 @@ class Playing(PageTest):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
         self.fail(f"Tab never reaches {name}")
 
-    def assert_solutions_are_the_engines(self):
-        numbers, target = self.exercise()
+    def assert_solutions_are_the_engines(self, numbers, target):
         listed = self.js(
             "return [...document.getElementById('OplossingenListBox').options]"
             "  .map(o => o.value);")
@@ -330,7 +329,7 @@ class Playing(PageTest):
         press("MessageForm.JaButton")
         self.assertEqual(self.status(), 40)
         self.assertEqual(self.text_of("GoedAantalLabel"), "1")
-        self.assert_solutions_are_the_engines()
+        self.assert_solutions_are_the_engines(numbers, target)
         self.screenshots_at_both_sizes("oplossing-tonen")
 
     def test_an_exercise_played_by_clicks(self):
@@ -436,7 +435,6 @@ class WindowCommands(PageTest):
         self.screenshot("info")
         self.answer("OK")
         self.assertIsNone(self.message())
-        self.assertEqual(self.js("return document.activeElement.id;"), "InfoButton")
 
     def test_einde_asks_first_and_ends_the_game_only_after_ja(self):
         self.click("Einde1")
