@@ -531,6 +531,11 @@
       "MessageForm.NeeButton": false,
     };
     document.addEventListener("click", (event) => {
+      // A click in a number edit or the target edit readies it for a new number.
+      if (event.target.matches && event.target.matches("input.edit")) {
+        emit({ press: event.target.id });
+        return;
+      }
       const button = event.target.closest("button");
       if (!button || button.disabled || button.getAttribute("aria-haspopup")) return;
       if (button.classList.contains("menuitem")) closeMenus(null);

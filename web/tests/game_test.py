@@ -345,7 +345,8 @@ class Playing(PageTest):
 
 class NewSet(PageTest):
     NEEDS = {"status machine", "stored sets"}
-    NUMBERS = [99, 3, 7, 12, 19, 25, 31, 44, 58, 77]
+    # Typed over the built-in set 1..10, so none of them may be one of those.
+    NUMBERS = [99, 13, 17, 12, 19, 25, 31, 44, 58, 77]
     TARGET = 100
 
     def click(self, name):
