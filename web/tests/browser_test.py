@@ -209,7 +209,9 @@ class Forms(Page):
                 self.assertEqual(rect[2] - rect[0], 25)
                 # Tall enough for its number and the focus ring around it.
                 self.assertGreaterEqual(rect[3] - rect[1], 20)
-        # Tab goes through the ten numbers in reading order, then to the target.
+        # Tab goes through the ten numbers in reading order, then to the target (with the rules
+        # taken off, which would check each number as it is left).
+        self.js("Rekiplus.onAction = null;")
         self.driver.find_element(By.ID, "GetalEdit1").click()
         visited = []
         for _ in range(10):
@@ -511,6 +513,7 @@ class Actions(Page):
         edit = self.driver.find_element(By.ID, "GetalEdit4")
         edit.click()
         self.actions()
+        edit.send_keys(Keys.CONTROL, "a")
         edit.send_keys("7")
         edit.send_keys(Keys.TAB)
         self.assertEqual(self.actions(), [{"type": "GetalEdit4", "text": "7"},
