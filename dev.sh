@@ -178,12 +178,16 @@ build_web() {
     NODE_PATH=/usr/share/nodejs cmake --build "$WEB_BUILD_DIR" -j "$(nproc)"
 }
 
-# The page in headless Chromium, checked against the normal build's rekicalc; a screenshot of
-# every screen at both sizes goes to build-web/screenshots/. Debian's selenium imports only
-# under Debian's python.
+# The page in headless Chromium, checked against the normal build's rekicalc: its forms, then the
+# game played on it; a screenshot of every screen at both sizes goes to build-web/screenshots/.
+# Debian's selenium imports only under Debian's python.
 run_web_tests() {
-  /usr/bin/python3 web/tests/browser_test.py --site "$WEB_BUILD_DIR/site" \
-    --rekicalc "$BUILD_DIR/cli/rekicalc" --screenshots "$WEB_BUILD_DIR/screenshots"
+  local test status=0
+  for test in browser_test game_test; do
+    /usr/bin/python3 "web/tests/$test.py" --site "$WEB_BUILD_DIR/site" \
+      --rekicalc "$BUILD_DIR/cli/rekicalc" --screenshots "$WEB_BUILD_DIR/screenshots" || status=1
+  done
+  return "$status"
 }
 
 # Tests run two to a core: many of them wait rather than compute (the X server and the

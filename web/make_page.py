@@ -24,6 +24,44 @@ def read_constants(header):
     return {m[1]: int(m[2]) for m in re.finditer(r"constexpr int (k\w+) = (\d+);", text)}
 
 
+def read_number_edits(source, number_header):
+    """The ten number edits that the window makes in code rather than in its form: their names,
+    accessible names and places, read from the window's own source so that the two cannot
+    drift apart. Returns the panel that holds them and, for each, (name, accessible name, tag, x,
+    y, width, minimum height)."""
+    text = pathlib.Path(source).read_text(encoding="utf-8")
+    body = re.search(r"::CreateNumberEdits\(\) \{(.*?)\n\}", text, re.S)
+    count = read_constants(number_header).get("kNumberCount")
+    patterns = {
+        "parent": r"new QLineEdit\(ui_->(\w+)\)",
+        "name": r'setObjectName\(QStringLiteral\("(\w+)%1"\)\.arg\(i\)\)',
+        "accessible": r'setAccessibleName\(QStringLiteral\("([^"%]+)%1"\)\.arg\(i\)\)',
+        "height": r"std::max\((\d+), edit->minimumSizeHint\(\)\.height\(\)\)",
+        "geometry": r"setGeometry\((\d+) \+ (\d+) \* \(\(i - 1\) % (\d+)\), (\d+) \+ (\d+) \* "
+                    r"\(\(i - 1\) / \3\), (\d+), height\)",
+    }
+    found = {key: re.search(pattern, body[1]) if body else None
+             for key, pattern in patterns.items()}
+    missing = [key for key, match in found.items() if match is None]
+    if count is None or missing:
+        sys.exit(f"make_page.py: the number edits' {', '.join(missing) or 'count'} no longer "
+                 f"read as expected in {source}; update read_number_edits")
+    x0, dx, per_row, y0, dy, width = map(int, found["geometry"].groups())
+    edits = [(f"{found['name'][1]}{i}", f"{found['accessible'][1]}{i}", i,
+              x0 + dx * ((i - 1) % per_row), y0 + dy * ((i - 1) // per_row), width,
+              int(found["height"][1])) for i in range(1, count + 1)]
+    return found["parent"][1], edits
+
+
+def read_tab_order(source):
+    """The controls in the order in which Tab visits them in the window (kTabOrder)."""
+    text = pathlib.Path(source).read_text(encoding="utf-8")
+    array = re.search(r"kTabOrder\[\] = \{(.*?)\};", text, re.S)
+    if not array:
+        sys.exit(f"make_page.py: no kTabOrder in {source}")
+    return re.findall(r'"(\w+)"', array[1])
+
+
 def read_colour(header, function):
     text = pathlib.Path(header).read_text(encoding="utf-8")
     # "return QColor(r, g, b);" or the braced "return {r, g, b};".
@@ -138,10 +176,35 @@ def caption_span(text):
     return f'<span class="caption"{attr("data-caption", text or "")}></span>'
 
 
+# What the page adds to the window's menus: a browser keeps the stored sets in its own storage, so
+# a teacher moves them to and from the desktop game as a file.
+PAGE_MENU_ITEMS = {
+    "Opties1": [("BewaarBestand1", "Bewaar als bestand"), ("OpenBestand1", "Open bestand")],
+}
+
+
 class PageWriter:
-    def __init__(self, layout):
+    def __init__(self, layout, number_edits, tab_order):
         self.layout = layout
+        self.number_edits = number_edits
+        self.tab_order = {name: index for index, name in enumerate(tab_order)}
         self.out = []
+
+    def in_tab_order(self, children):
+        """A panel's controls in the window's Tab order, which the page follows by the order of
+        its elements; a control that Tab does not visit keeps its place behind the one before
+        it."""
+        def first_stop(widget):
+            stops = [self.tab_order[w.get("name")] for w in widget.element.iter("widget")
+                     if w.get("name") in self.tab_order]
+            return min(stops) if stops else None
+
+        ordered, last = [], -1
+        for position, child in enumerate(children):
+            stop = first_stop(child)
+            last = stop if stop is not None else last
+            ordered.append((last, position, child))
+        return [child for _, _, child in sorted(ordered, key=lambda entry: entry[:2])]
 
     def emit(self, text):
         self.out.append(text)
@@ -187,7 +250,9 @@ class PageWriter:
             self.emit(f"<div{common}{cls('panel')}{style}{hidden}{role}>")
             if caption:
                 self.emit(f'<span class="text">{html.escape(caption)}</span>')
-            for child in widget.children():
+            if widget.name == self.number_edits[0]:
+                self.write_number_edits()
+            for child in self.in_tab_order(widget.children()):
                 self.widget(child, prefix)
             self.emit("</div>")
         elif kind == "QLabel":
@@ -203,6 +268,11 @@ class PageWriter:
             self.emit(f'<button type="button"{common}{cls("button")}{style}{hidden}{disabled}'
                       f'{default}>{caption_span(caption)}</button>')
         elif kind == "QGroupBox":
+            # The radio buttons' group is named apart from the box that holds them.
+            groups = {radio.findtext("attribute[@name='buttonGroup']/string")
+                      for radio in widget.element.findall("widget")} - {None}
+            if groups:
+                common += attr("data-button-group", " ".join(sorted(groups)))
             self.emit(f'<div{common}{cls("groupbox")}{style}{hidden} role="radiogroup"'
                       f'{attr("aria-labelledby", dom_id + ".title")}>'
                       f'<span class="title"{attr("id", dom_id + ".title")}>'
@@ -230,6 +300,15 @@ class PageWriter:
         else:
             sys.exit(f"make_page.py: no element for {kind} {widget.name}")
 
+    def write_number_edits(self):
+        """The number edits come first in their panel, as they come first in its reading order.
+        Their height is what the font needs, but at least the window's minimum."""
+        for name, accessible, tag, x, y, width, height in self.number_edits[1]:
+            place = f"left:{x}px;top:{y}px;width:{width}px;min-height:{height}px"
+            self.emit(f'<input type="text"{attr("id", name)}{attr("aria-label", accessible)}'
+                      f'{attr("data-tag", tag)} class="w edit number-edit"{attr("style", place)}'
+                      ' autocomplete="off" spellcheck="false" inputmode="numeric">')
+
     def radio(self, widget, prefix, group):
         dom_id = prefix + widget.name
         checked = " checked" if widget.value("checked") else ""
@@ -251,6 +330,9 @@ class PageWriter:
             else:
                 self.menu_item(actions[name], "menuitem")
         self.emit("</nav>")
+        # "Open bestand" asks the browser for a file through this.
+        self.emit('<input type="file" id="OpenBestandKeuze" accept=".ini,.Ini,.INI,text/plain"'
+                  ' hidden>')
 
     def submenu(self, menu, actions):
         title = menu.caption()
@@ -265,6 +347,11 @@ class PageWriter:
                 continue
             action = actions[item.get("name")]
             self.menu_item(action, "menuitemradio" if action.value("checkable") else "menuitem")
+        if menu.name in PAGE_MENU_ITEMS:
+            self.emit('<div class="separator" role="separator"></div>')
+            for name, caption in PAGE_MENU_ITEMS[menu.name]:
+                self.emit(f'<button type="button" role="menuitem" class="menuitem page-command"'
+                          f'{attr("id", name)}>{caption_span(caption)}</button>')
         self.emit("</div></div>")
 
     def menu_item(self, action, role):
@@ -303,8 +390,8 @@ class PageWriter:
         self.emit("</div></div></div>")
 
 
-def page(forms, layout, title):
-    writer = PageWriter(layout)
+def page(forms, layout, number_edits, tab_order, title):
+    writer = PageWriter(layout, number_edits, tab_order)
     writer.main_window(forms[0])
     for form in forms[1:]:
         writer.dialog(form)
@@ -352,8 +439,14 @@ def main():
                         help="the main window's form first, then its dialogs")
     parser.add_argument("--layout", required=True)
     parser.add_argument("--focus-ring", required=True)
+    parser.add_argument("--number-edits", nargs=2, required=True, metavar=("SOURCE", "HEADER"),
+                        help="the window's source that makes the number edits, and the header "
+                             "with their count")
+    parser.add_argument("--tab-order", required=True,
+                        help="the window's source with its Tab order, kTabOrder")
     parser.add_argument("--engine", required=True)
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script", nargs="+", required=True,
+                        help="the page's scripts, in the order in which they run")
     parser.add_argument("--style", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
@@ -367,13 +460,16 @@ def main():
 
     out = pathlib.Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
-    (out / "index.html").write_text(page(roots, layout, title), encoding="utf-8")
+    number_edits = read_number_edits(*args.number_edits)
+    tab_order = read_tab_order(args.tab_order)
+    (out / "index.html").write_text(page(roots, layout, number_edits, tab_order, title),
+                                    encoding="utf-8")
     css = pathlib.Path(args.style).read_text(encoding="utf-8")
     (out / "rekiplus.css").write_text(style_sheet(layout, ring, fill, ring_width, css),
                                       encoding="utf-8")
     engine = pathlib.Path(args.engine).read_text(encoding="utf-8")
-    script = pathlib.Path(args.script).read_text(encoding="utf-8")
-    (out / "rekiplus.js").write_text(engine + "\n" + script, encoding="utf-8")
+    scripts = [pathlib.Path(path).read_text(encoding="utf-8") for path in args.script]
+    (out / "rekiplus.js").write_text("\n".join([engine, *scripts]), encoding="utf-8")
 
 
 if __name__ == "__main__":

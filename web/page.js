@@ -14,13 +14,22 @@
   // Dialogs are drawn over the window; while one shows, the window takes no input.
   const DIALOGS = ["MessageForm", "HelpBox"];
   const SAFE_BUTTONS = ["MessageForm.NeeButton", "MessageForm.OKButton", "HelpBox.OKButton"];
+  // The three controls that open the help box.
+  const HELP_COMMANDS = ["HelpButton", "RekenHelpButton", "Help1"];
+  const ENDED_TEXT =
+    "Het spel is afgesloten. Sluit dit tabblad, of laad de pagina opnieuw om weer te spelen.";
 
   const Rekiplus = {
     engine: null,
-    // Called with every action of the player: {press: name}, {type: name, text},
-    // {select: name, index}, {answer: "OK" | "Ja" | "Nee"}.
+    // Called with every action of the player, as the rules take it: {press: name} (a button or
+    // menu item), {press: name, index} (an item of a radio group, a line of a list, a row of the
+    // grid, from 0), {type: name, text}, {leave: name}, {answer: true for "OK" and "Ja"}.
     onAction: null,
     actions: [],
+    // Called after the rules ran, with nothing.
+    afterRules: [],
+    // Names in the rules' changes that the page has no element for.
+    unknownControls: [],
   };
   window.Rekiplus = Rekiplus;
 
@@ -143,8 +152,11 @@
     if (element.tagName === "SELECT") {
       element.replaceChildren(
         ...items.map((text) => {
+          // A list never runs blanks together (a level list lines its numbers up with them):
+          // the line is shown with fixed blanks, and kept as it is in the option's value.
           const option = document.createElement("option");
-          option.textContent = text;
+          option.value = text;
+          option.textContent = text.replaceAll(" ", "\u00a0");
           return option;
         }),
       );
@@ -228,9 +240,20 @@
     for (const element of document.querySelectorAll(".label, .button")) fitCaption(element);
   }
 
+  function setMaximum(element, maximum) {
+    element.setAttribute("aria-valuemax", String(maximum));
+    setGauge(element, Number(element.getAttribute("aria-valuenow")));
+  }
+
   function applyControl(element, control) {
     if ("caption" in control) setCaption(element, String(control.caption));
+    if ("text" in control) setCaption(element, String(control.text));
     if ("items" in control) setItems(element, control.items);
+    if ("lines" in control) {
+      const grid = element.classList.contains("grid");
+      setItems(element, grid ? control.lines.map((row) => row.split("\t")) : control.lines);
+    }
+    if ("maximum" in control) setMaximum(element, control.maximum);
     if ("value" in control) setValue(element, control.value);
     if ("selected" in control) setSelected(element, control.selected);
     if ("checked" in control) {
@@ -238,6 +261,8 @@
       else element.setAttribute("aria-checked", String(Boolean(control.checked)));
     }
     if ("enabled" in control) setEnabled(element, control.enabled);
+    // A number button shows pressed while the digit typed for it waits for a second one.
+    if ("down" in control) element.classList.toggle("down", control.down);
     if ("left" in control) element.style.left = control.left === null ? "" : `${control.left}px`;
     if ("visible" in control) setVisible(element, control.visible);
   }
@@ -246,7 +271,8 @@
   // begins with the rest.
   function elementsNamed(name) {
     if (!name.endsWith("*")) {
-      const element = byName(name);
+      const element =
+        byName(name) || document.querySelector(`[data-button-group~="${CSS.escape(name)}"]`);
       return element ? [element] : [];
     }
     const prefix = name.slice(0, -1);
@@ -268,6 +294,23 @@
     setVisible(form, true);
     byName(question ? "MessageForm.JaButton" : "MessageForm.OKButton").focus();
   }
+
+  // A message of the page's own (about its stored sets), in the message dialog; resolves to true
+  // for "OK" and "Ja". A question of the game that comes meanwhile waits until it is answered.
+  Rekiplus.pageQuestion = null;
+  Rekiplus.askPage = function (text, buttons) {
+    return new Promise((resolve) => {
+      const focusBefore = document.activeElement;
+      showMessage({ text, buttons });
+      Rekiplus.pageQuestion = (yes) => {
+        Rekiplus.pageQuestion = null;
+        showMessage(null);
+        if (focusBefore && focusBefore.checkVisibility()) focusBefore.focus();
+        if (Rekiplus.game) Rekiplus.game.showQuestion();
+        resolve(yes);
+      };
+    });
+  };
 
   // Draws a description of the screen: {controls: {name: {caption, visible, enabled, value,
   // items, selected, checked, left}}, focus: name, message: {text, buttons} or null,
@@ -302,9 +345,10 @@
     fitCaptions();
   };
 
+  // Passes an action on; true when the rules changed anything for it.
   function emit(action) {
     Rekiplus.actions.push(action);
-    if (typeof Rekiplus.onAction === "function") Rekiplus.onAction(action);
+    return typeof Rekiplus.onAction === "function" && Boolean(Rekiplus.onAction(action));
   }
 
   // The next turn of the event loop, without the clamping of nested timeouts.
@@ -354,9 +398,66 @@
     }
     document.addEventListener("click", () => closeMenus(null));
     wireMenuKeys();
-    // The size options are the window's own business, not the game's.
-    byName("Normaal1").addEventListener("click", () => Rekiplus.setSize("Normaal"));
-    byName("Groot1").addEventListener("click", () => Rekiplus.setSize("Groot"));
+    // F1 is the key of the menu's "Help".
+    document.addEventListener("keydown", (event) => {
+      if (event.key !== "F1" || !frameOf(byName("HelpBox")).hidden) return;
+      event.preventDefault();
+      press(byName("Help1"));
+    });
+  }
+
+  // The window's own commands (the sizes, help, info, end), for as long as the rules library
+  // does not carry them out: the page then does what the window does.
+  const WINDOW_COMMANDS = {
+    Normaal1: () => Rekiplus.setSize("Normaal"),
+    Groot1: () => Rekiplus.setSize("Groot"),
+    ...Object.fromEntries(HELP_COMMANDS.map((name) => [name, () => showHelp(true)])),
+    "HelpBox.OKButton": () => showHelp(false),
+    InfoButton: () => {
+      const engine = Rekiplus.engine;
+      Rekiplus.askPage(engine.messageText(engine.kMsgInfo), ["OK"]);
+    },
+    Einde1: async () => {
+      const engine = Rekiplus.engine;
+      if (await Rekiplus.askPage(engine.messageText(engine.kMsgVerlaten), ["Ja", "Nee"])) end();
+    },
+  };
+
+  // A press goes to the game's rules; a window command that they leave as it is, the page
+  // carries out itself.
+  function press(button) {
+    const reacted = emit({ press: button.id });
+    if (!reacted && button.id in WINDOW_COMMANDS && Rekiplus.engine) {
+      WINDOW_COMMANDS[button.id]();
+    }
+  }
+
+  // "Einde" ends the game: the page closes where the browser lets it (a window that a script
+  // opened), and otherwise leaves the game's window for a line that says what to do.
+  Rekiplus.end = end;
+  function end() {
+    if (Rekiplus.stopGame) Rekiplus.stopGame();
+    window.close();
+    const window_ = byName("RekitoSpelForm");
+    const ended = document.createElement("p");
+    ended.id = "Beeindigd";
+    ended.textContent = ENDED_TEXT;
+    window_.replaceWith(ended);
+  }
+
+  // The help box opens over the window and gives the focus back where it was when it closes;
+  // the game goes on beneath it.
+  let focusBeforeHelp = null;
+  function showHelp(shown) {
+    const box = byName("HelpBox");
+    if (shown) {
+      focusBeforeHelp = document.activeElement;
+      setVisible(box, true);
+      byName("HelpBox.OKButton").focus();
+    } else {
+      setVisible(box, false);
+      if (focusBeforeHelp && focusBeforeHelp.checkVisibility()) focusBeforeHelp.focus();
+    }
   }
 
   function shownMenuItems(container) {
@@ -425,34 +526,128 @@
 
   function wireActions() {
     const answers = {
-      "MessageForm.OKButton": "OK",
-      "MessageForm.JaButton": "Ja",
-      "MessageForm.NeeButton": "Nee",
+      "MessageForm.OKButton": true,
+      "MessageForm.JaButton": true,
+      "MessageForm.NeeButton": false,
     };
     document.addEventListener("click", (event) => {
+      // A click in a number edit or the target edit readies it for a new number.
+      if (event.target.matches && event.target.matches("input.edit")) {
+        emit({ press: event.target.id });
+        return;
+      }
       const button = event.target.closest("button");
       if (!button || button.disabled || button.getAttribute("aria-haspopup")) return;
       if (button.classList.contains("menuitem")) closeMenus(null);
-      if (button.id in answers) emit({ answer: answers[button.id] });
-      else emit({ press: button.id });
+      if (button.classList.contains("page-command")) return;
+      if (button.id in answers) {
+        if (Rekiplus.pageQuestion) Rekiplus.pageQuestion(answers[button.id]);
+        else emit({ answer: answers[button.id] });
+      } else {
+        press(button);
+      }
     });
     document.addEventListener("change", (event) => {
       const target = event.target;
-      if (target.matches("input[type=radio]")) emit({ press: target.id });
-      else if (target.tagName === "SELECT") {
-        emit({ select: target.id, index: target.selectedIndex });
+      if (target.matches("input[type=radio]")) {
+        const group = byName(target.name);
+        const index = [...group.querySelectorAll("input[type=radio]")].indexOf(target);
+        emit({ press: target.name, index });
+      } else if (target.tagName === "SELECT") {
+        emit({ press: target.id, index: target.selectedIndex });
       }
     });
     document.addEventListener("input", (event) => {
       const edit = event.target;
       if (edit.matches("input.edit")) emit({ type: edit.id, text: edit.value });
     });
+    // Leaving a number edit is when the window checks the number in it; a page that goes to the
+    // background (another tab or window) leaves nothing, as the window's edits keep their focus
+    // when another program is used.
+    document.addEventListener("focusout", (event) => {
+      const edit = event.target;
+      if (edit.matches && edit.matches("input.edit") && document.hasFocus()) {
+        emit({ leave: edit.id });
+      }
+    });
     for (const grid of document.querySelectorAll(".grid")) {
       grid.addEventListener("click", (event) => {
         const row = event.target.closest("tr");
-        if (row) emit({ select: grid.id, index: [...row.parentElement.children].indexOf(row) });
+        if (row) emit({ press: grid.id, index: [...row.parentElement.children].indexOf(row) });
       });
     }
+  }
+
+  // The keys that the game's rules take, by the names that the rules give them: the digits and
+  // signs of the calculator, "Backspace" for "Terug", "F2" for "Tip".
+  const RULE_KEYS = new Set([..."0123456789+-x*:/?=", "Backspace", "F2"]);
+
+  function ruleKeyName(event) {
+    const key = event.key === "X" ? "x" : event.key;
+    return RULE_KEYS.has(key) ? key : null;
+  }
+
+  function currentGridRow(grid) {
+    return [...grid.querySelectorAll("tr")].findIndex((row) => row.classList.contains("selected"));
+  }
+
+  // The keys as the window takes them: a key of the calculator goes to the rules; Enter on the
+  // chosen level draws an exercise, on a row of the grid restores its set, in an edit goes on to
+  // the next field; the arrow keys move through the grid's rows. Keys with Ctrl, Alt or Meta are
+  // the menu's and the browser's; text typed into an edit is the edit's.
+  function wireKeys() {
+    document.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey || event.defaultPrevented) return;
+      const target = event.target;
+      if (!target.closest || !target.closest("#ClientArea")) return;
+      const enter = event.key === "Enter";
+      if (target.matches("input.edit")) {
+        if (enter) {
+          event.preventDefault();
+          focusNext(target);
+        }
+        return;
+      }
+      const name = ruleKeyName(event);
+      if (name !== null && Rekiplus.key && Rekiplus.key(name)) {
+        event.preventDefault();
+        return;
+      }
+      if (enter && target.matches("input[type=radio]") && target.name === "RadioGroup1") {
+        event.preventDefault();
+        press(byName("OpgaveSelectButton"));
+      } else if (target.classList.contains("grid")) {
+        gridKey(event, target);
+      }
+    });
+  }
+
+  function gridKey(event, grid) {
+    const rows = grid.querySelectorAll("tr");
+    const current = currentGridRow(grid);
+    if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const next = Math.max(0, Math.min(rows.length - 1,
+                                        current + (event.key === "ArrowDown" ? 1 : -1)));
+      setSelected(grid, next);
+      rows[next].scrollIntoView({ block: "nearest" });
+    } else if (event.key === "Enter" && current >= 0) {
+      event.preventDefault();
+      emit({ press: grid.id, index: current });
+      press(byName("SelecteerButton"));
+    }
+  }
+
+  // The next control in Tab order that can take the focus.
+  function focusNext(from) {
+    const focusable = byName("ClientArea").querySelectorAll(
+      "input, button, select, textarea, [tabindex]",
+    );
+    const controls = [...focusable].filter(
+      (element) => element.checkVisibility() && !element.disabled && element.tabIndex >= 0,
+    );
+    const next = controls[controls.indexOf(from) + 1];
+    if (next) next.focus();
   }
 
   function start() {
@@ -465,11 +660,27 @@
     wireMenus();
     wireAltKeys();
     wireActions();
+    wireKeys();
     Rekiplus.ready = RekiplusEngine().then((engine) => {
       Rekiplus.engine = engine;
-      Rekiplus.applyScreen({ controls: engine.statusScreen(START_STATUS) });
+      // Shown before the first screen is drawn, so that its focus can be given.
       byName("ClientArea").classList.remove("starting");
-      byName("RadioGroup1_0").focus();
+      // As the window is made: three commands of the menu that no status shows, and the
+      // teacher panel on the first level.
+      Rekiplus.applyScreen({ controls: {
+        Docent1: { visible: false },
+        Bereken1: { visible: false },
+        Annuleren1: { visible: false },
+        NiveauEdit: { text: engine.levelName(1) },
+      } });
+      if (engine.setFileBytes) Rekiplus.storedSets.start();
+      Rekiplus.startGame(engine);
+      // Until the rules set up the first screen themselves, it is drawn from their table of
+      // what each status shows.
+      if (Rekiplus.game.status === 0) {
+        Rekiplus.applyScreen({ controls: engine.statusScreen(START_STATUS) });
+        byName("RadioGroup1_0").focus();
+      }
       return new Promise((resolve) =>
         requestAnimationFrame(() => {
           Rekiplus.levelChoiceShownAt = performance.now();

@@ -6,9 +6,12 @@
 - the size of the page's files, the script with the embedded WebAssembly first;
 - from opening the page from disk to the first paint of the level choice, first in a browser
   that has just started, then in one that has opened it before (medians);
-- computing a new set in slices in the page, beside the window computing the same sets
+- computing a new set in the page, beside the window computing the same sets
   (bench/enumeration_bench of the normal build: the same numbers, targets 101 up), each the time
-  from the start of computing to the end, and their ratio.
+  from the start of computing to the end, and their ratio. The page computes as a teacher has it
+  compute: the ten numbers and the target typed in, "Bereken alle combinaties", the rules
+  grading in idle turns with the page drawing the gauge between them, until the level choice
+  (where the rules cannot compute yet, the engine's grading in slices instead).
 
 Run: web/bench/page_bench.py --site build-web/site --enumeration-bench build/bench/enumeration_bench
 Times move with the load of a shared machine: compare the ratio of one run, not the times of two.
@@ -37,12 +40,35 @@ def level_choice_painted(driver, url):
 
 def page_compute_ms(driver, target):
     driver.set_script_timeout(120)
+    if driver.execute_script("return Rekiplus.game.status !== 0;"):
+        return game_compute_ms(driver, target)
     return driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
         "const start = performance.now();"
         "Rekiplus.computeSet(arguments[0], arguments[1], (graded) =>"
         "  Rekiplus.applyScreen({controls: {WachtGauge: {value: graded}}}))"
         "  .then(result => done(result.error ? -1 : performance.now() - start));",
+        NUMBERS, target)
+
+
+def game_compute_ms(driver, target):
+    """From "Bereken alle combinaties" to the level choice of the new set."""
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const [numbers, target] = [arguments[0], arguments[1]];"
+        "for (const name of ['AndereGetallenButton', 'AndersButton']) Rekiplus.act({press: name});"
+        "numbers.forEach((n, i) => {"
+        "  Rekiplus.act({type: `GetalEdit${i + 1}`, text: String(n)});"
+        "  Rekiplus.act({leave: `GetalEdit${i + 1}`}); });"
+        "Rekiplus.act({type: 'QuotumEdit', text: String(target)});"
+        "Rekiplus.act({leave: 'QuotumEdit'});"
+        "if (Rekiplus.game.status !== 11) { done(-1); return; }"
+        "const start = performance.now();"
+        "Rekiplus.afterRules.push(function ended() {"
+        "  if (Rekiplus.game.status !== 20) return;"
+        "  Rekiplus.afterRules.splice(Rekiplus.afterRules.indexOf(ended), 1);"
+        "  done(performance.now() - start); });"
+        "Rekiplus.act({press: 'BerekenButton'});",
         NUMBERS, target)
 
 

@@ -3,14 +3,19 @@
 """Headless Chromium for the page's tests and benchmark, kept off the network, and a local web
 server for the page's folder."""
 
+import argparse
 import contextlib
 import functools
 import http.server
+import json
 import os
 import pathlib
 import shutil
+import subprocess
+import sys
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -19,8 +24,9 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
-def start_browser(width=800, height=600):
-    """A new browser; stop it with stop_browser."""
+def start_browser(width=800, height=600, downloads=None):
+    """A new browser, which saves downloads in the folder downloads; stop it with
+    stop_browser."""
     # Chromium and its driver leave folders in the temporary folder (profiles, shared memory):
     # they get one of their own, removed with the browser.
     scratch = tempfile.mkdtemp(prefix="rekiplus-browser-")
@@ -53,6 +59,11 @@ def start_browser(width=800, height=600):
     ):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    if downloads:
+        options.add_experimental_option("prefs", {
+            "download.default_directory": str(downloads),
+            "download.prompt_for_download": False,
+        })
     service = Service(executable_path=CHROMEDRIVER, env={**os.environ, "TMPDIR": scratch})
     try:
         driver = webdriver.Chrome(service=service, options=options)
@@ -60,6 +71,9 @@ def start_browser(width=800, height=600):
         shutil.rmtree(scratch, ignore_errors=True)
         raise
     driver.rekiplus_scratch = scratch
+    if downloads:
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                               {"behavior": "allow", "downloadPath": str(downloads)})
     return driver
 
 
@@ -103,3 +117,36 @@ def open_page(driver, url):
 
 def console_errors(driver):
     return [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+class Options:
+    """The test files' options, set by run_tests: site, rekicalc and screenshots."""
+    site = rekicalc = screenshots = None
+
+
+def run_tests(description):
+    """Reads the options into Options and runs the test file's tests; unittest's own options
+    (a test's name, -k) pass through."""
+    parser = argparse.ArgumentParser(description=description,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--site", required=True, help="the page's folder (build-web/site)")
+    parser.add_argument("--rekicalc", required=True, help="rekicalc of the desktop build")
+    parser.add_argument("--screenshots", help="folder for a screenshot of every screen")
+    args, rest = parser.parse_known_args()
+    Options.site, Options.rekicalc, Options.screenshots = args.site, args.rekicalc, args.screenshots
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+def rekicalc(*args):
+    """rekicalc's JSON answer to a command."""
+    result = subprocess.run([Options.rekicalc, *map(str, args)], capture_output=True, text=True,
+                            check=True, timeout=60)
+    return json.loads(result.stdout)
+
+
+def save_screenshot(driver, name):
+    """A picture of the browser's window in the screenshots folder, if one is given."""
+    if Options.screenshots:
+        folder = pathlib.Path(Options.screenshots)
+        folder.mkdir(parents=True, exist_ok=True)
+        driver.save_screenshot(str(folder / f"{name}.png"))

@@ -11,11 +11,9 @@ Run: web/tests/browser_test.py --site build-web/site --rekicalc build/cli/rekica
 Debian's selenium imports only under /usr/bin/python3, hence the first line.
 """
 
-import argparse
-import json
 import pathlib
+import re
 import struct
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -25,8 +23,12 @@ import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser_common import (  # noqa: E402
+    Options,
     console_errors,
     open_page,
+    rekicalc,
+    run_tests,
+    save_screenshot,
     serve,
     start_browser,
     stop_browser,
@@ -38,7 +40,6 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 FORMS = [SOURCE / "app" / name for name in ("rekitospelform.ui", "messageform.ui", "helpbox.ui")]
-ARGS = None
 
 # The game's statuses and the panels that each shows; the order of the screenshots.
 STATUSES = {
@@ -50,9 +51,8 @@ STATUSES = {
     40: "oplossing-tonen",
     50: "docent",
 }
-# Names in the status table that are no element of the page: the timers, and the number edits
-# that the window makes in code rather than in its form.
-NOT_ELEMENTS = {"PlaatjesTimer", "StatusTimer", "GetalEdit*"}
+# Names in the status table that are no element of the page: the timers.
+NOT_ELEMENTS = {"PlaatjesTimer", "StatusTimer"}
 
 
 def blue_pixels_in_row(png, row):
@@ -95,11 +95,6 @@ def blue_pixels_in_row(png, row):
     return sum(1 for pixel in pixels if pixel == (0, 0, 255))
 
 
-def rekicalc(*args):
-    result = subprocess.run([ARGS.rekicalc, *map(str, args)], capture_output=True, text=True,
-                            check=True, timeout=60)
-    return json.loads(result.stdout)
-
 
 def form_controls():
     """(element id, accessible name or None) of every control in the forms; a dialog's controls
@@ -122,7 +117,7 @@ class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.driver = start_browser()
-        cls.url = (pathlib.Path(ARGS.site).resolve() / "index.html").as_uri()
+        cls.url = (pathlib.Path(Options.site).resolve() / "index.html").as_uri()
 
     @classmethod
     def tearDownClass(cls):
@@ -154,7 +149,7 @@ class Page(unittest.TestCase):
 
 class Loading(Page):
     def test_loads_from_a_folder_and_over_http_without_errors(self):
-        with serve(ARGS.site) as address:
+        with serve(Options.site) as address:
             for url in (self.url, address, address + "index.html"):
                 with self.subTest(url=url):
                     self.driver.get_log("browser")  # what came before
@@ -168,7 +163,7 @@ class Loading(Page):
                     self.assertTrue(self.driver.find_element(By.ID, "RadioGroup1_0").is_selected())
 
     def test_the_zip_unpacks_into_one_folder_whose_page_loads(self):
-        zip_path = pathlib.Path(ARGS.site).resolve().parent / "rekiplus-web.zip"
+        zip_path = pathlib.Path(Options.site).resolve().parent / "rekiplus-web.zip"
         with tempfile.TemporaryDirectory(prefix="rekiplus-zip-") as folder:
             with zipfile.ZipFile(zip_path) as archive:
                 names = sorted(archive.namelist())
@@ -181,7 +176,7 @@ class Loading(Page):
             self.assertIsNotNone(self.visible_rect("NiveauPanel"))
 
     def test_the_page_fetches_nothing_but_its_own_files(self):
-        with serve(ARGS.site) as address:
+        with serve(Options.site) as address:
             open_page(self.driver, address)
             fetched = self.js(
                 "return performance.getEntriesByType('resource').map(e => e.name);")
@@ -198,6 +193,44 @@ class Forms(Page):
                 self.assertIsNotNone(found, "no element")
                 if accessible is not None:
                     self.assertEqual(found[0], accessible)
+
+    def test_the_number_edits_stand_where_the_window_makes_them(self):
+        # (edit, accessible name, left and top in their panel): the corners of the two rows.
+        cases = [(1, "Getal 1", 8, 28), (5, "Getal 5", 140, 28), (6, "Getal 6", 8, 61),
+                 (10, "Getal 10", 140, 61)]
+        self.status(11)
+        panel = self.visible_rect("AanmaakPanel")
+        for number, name, left, top in cases:
+            with self.subTest(edit=number):
+                edit = self.driver.find_element(By.ID, f"GetalEdit{number}")
+                self.assertEqual(edit.accessible_name, name)
+                rect = self.visible_rect(f"GetalEdit{number}")
+                self.assertEqual((rect[0] - panel[0], rect[1] - panel[1]), (left, top))
+                self.assertEqual(rect[2] - rect[0], 25)
+                # Tall enough for its number and the focus ring around it.
+                self.assertGreaterEqual(rect[3] - rect[1], 20)
+        # Tab goes through the ten numbers in reading order, then to the target (with the rules
+        # taken off, which would check each number as it is left).
+        self.js("Rekiplus.onAction = null;")
+        self.driver.find_element(By.ID, "GetalEdit1").click()
+        visited = []
+        for _ in range(10):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.js("return document.activeElement.id;"))
+        self.assertEqual(visited, [f"GetalEdit{i}" for i in range(2, 11)] + ["QuotumEdit"])
+
+    def test_tab_goes_through_the_calculator_in_the_windows_order(self):
+        source = (SOURCE / "game" / "keyboard.cc").read_text(encoding="utf-8")
+        order = re.findall(r'"(\w+)"', re.search(r"kTabOrder\[\] = \{(.*?)\};", source, re.S)[1])
+        calculator = order[order.index("G1"):order.index("RekenHelpButton") + 1]
+        self.status(30)
+        self.apply({"controls": {name: {"enabled": True} for name in calculator}})
+        self.driver.find_element(By.ID, "G1").click()
+        visited = ["G1"]
+        while visited[-1] != "RekenHelpButton" and len(visited) < 30:
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            visited.append(self.js("return document.activeElement.id;"))
+        self.assertEqual(visited, calculator)
 
     def test_a_screen_reader_reads_the_windows_names(self):
         # The names that the browser's accessibility tree gives, as a screen reader reads them:
@@ -289,10 +322,7 @@ class Screens(Page):
         return [p[0] for p in panels]
 
     def screenshot(self, name):
-        if ARGS.screenshots:
-            folder = pathlib.Path(ARGS.screenshots)
-            folder.mkdir(parents=True, exist_ok=True)
-            self.driver.save_screenshot(str(folder / f"{name}.png"))
+        save_screenshot(self.driver, name)
 
     def test_every_status_draws_inside_the_window_at_both_sizes(self):
         sizes = {"Normaal": (395, 244, 200), "Groot": (495, 304, 250)}
@@ -380,7 +410,7 @@ class Descriptions(Page):
         self.assertEqual(element("DocentMemo").get_attribute("value"), "regel 1\nregel 2")
         self.assertEqual(self.js(
             "const l = document.getElementById('OplossingenListBox');"
-            "return [[...l.options].map(o => o.text), l.selectedIndex];"),
+            "return [[...l.options].map(o => o.value), l.selectedIndex];"),
             [["(3 + 1) x (2 + 4) = 24", "1 x 2 x 3 x 4 = 24"], 1])
         self.assertEqual(self.js(
             "return [...document.querySelectorAll('#StringGrid1 tr')]"
@@ -389,6 +419,35 @@ class Descriptions(Page):
         self.assertFalse(element("RadioGroup1_0").is_selected())
         self.assertEqual(element("Groot1").get_attribute("aria-checked"), "true")
         self.assertEqual(self.js("return document.activeElement.id;"), "G1")
+
+    def test_the_rules_changes_are_drawn_as_the_window_draws_them(self):
+        # The rules name a control's caption or text "text", a list's lines or a grid's rows
+        # (cells split by tabs) "lines", a gauge's range "maximum", and the radio buttons'
+        # group by its own name.
+        self.status(30)
+        self.apply({"controls": {
+            "R2": {"text": "7 + 5 = 12"},
+            "QuotumEdit": {"text": "36"},
+            "ListBox1": {"lines": [" 1 :  2 :  3 :  4", " 1 :  2 :  3 :  5"], "value": 1},
+            "StringGrid1": {"lines": ["24\t1\t2", "36\t3\t7"], "value": 0},
+            "TijdGauge": {"maximum": 60, "value": 30},
+            "RadioGroup1Buttons": {"value": 2},
+        }})
+        self.assertEqual(self.driver.find_element(By.ID, "R2").text, "7 + 5 = 12")
+        self.assertEqual(self.driver.find_element(By.ID, "QuotumEdit").get_attribute("value"),
+                         "36")
+        self.assertEqual(self.js(
+            "const l = document.getElementById('ListBox1');"
+            "return [[...l.options].map(o => o.value), l.selectedIndex];"),
+            [[" 1 :  2 :  3 :  4", " 1 :  2 :  3 :  5"], 1])
+        self.assertEqual(self.js(
+            "return [...document.querySelectorAll('#StringGrid1 tr')]"
+            "  .map(r => [r.className, [...r.cells].map(c => c.textContent)]);"),
+            [["selected", ["24", "1", "2"]], ["", ["36", "3", "7"]]])
+        gauge = self.driver.find_element(By.ID, "TijdGauge")
+        self.assertEqual((gauge.get_attribute("aria-valuemax"), gauge.text.split("\n")[0]),
+                         ("60", "50%"))
+        self.assertTrue(self.driver.find_element(By.ID, "RadioGroup1_2").is_selected())
 
     def test_the_gauge_shows_whole_percents_from_empty_to_full(self):
         # (value, text, blue pixels of the 171 inside the border)
@@ -417,6 +476,14 @@ class Descriptions(Page):
 
 
 class Actions(Page):
+    """What the page makes of clicks, keys and typing, with the game's rules taken off: each
+    action is only recorded, so that the page's part is checked alone (the game's tests play
+    with the rules)."""
+
+    def setUp(self):
+        super().setUp()
+        self.js("Rekiplus.onAction = null;")
+
     def actions(self):
         return self.js("const a = Rekiplus.actions; Rekiplus.actions = []; return a;")
 
@@ -435,10 +502,40 @@ class Actions(Page):
         self.assertEqual(self.actions(), [
             {"press": "BerekenButton"},
             {"type": "QuotumEdit", "text": "240"},
-            {"press": "RadioGroup1_2"},
+            {"leave": "QuotumEdit"},
+            {"press": "RadioGroup1", "index": 2},
             {"press": "Lastig1"},
-            {"answer": "Nee"},
+            {"answer": False},
         ])
+
+    def test_typing_into_a_number_and_leaving_it(self):
+        self.status(11)
+        edit = self.driver.find_element(By.ID, "GetalEdit4")
+        edit.click()
+        self.actions()
+        edit.send_keys(Keys.CONTROL, "a")
+        edit.send_keys("7")
+        edit.send_keys(Keys.TAB)
+        self.assertEqual(self.actions(), [{"type": "GetalEdit4", "text": "7"},
+                                          {"leave": "GetalEdit4"}])
+
+    def test_the_three_help_commands_open_the_help_box_over_the_window(self):
+        openers = [("HelpButton", 11), ("RekenHelpButton", 30), ("Help1", 20), ("F1", 20)]
+        for opener, status in openers:
+            with self.subTest(opener=opener):
+                self.status(status)
+                before = self.js("return document.activeElement.id;")
+                if opener == "F1":
+                    ActionChains(self.driver).send_keys(Keys.F1).perform()
+                else:
+                    self.driver.find_element(By.ID, opener).click()
+                self.assertIsNotNone(self.visible_rect("HelpBox.Memo_NL"))
+                self.assertEqual(self.js("return document.activeElement.id;"),
+                                 "HelpBox.OKButton")
+                self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                self.assertIsNone(self.visible_rect("HelpBox"))
+                if opener == "F1":
+                    self.assertEqual(self.js("return document.activeElement.id;"), before)
 
     def test_a_disabled_control_gives_no_action(self):
         self.status(20)
@@ -503,9 +600,9 @@ class Actions(Page):
         self.apply({"message": {"text": "?", "buttons": ["Ja", "Nee"]}})
         alt("o")
         alt("n")
-        self.assertEqual(self.actions(), [{"answer": "Nee"}])
+        self.assertEqual(self.actions(), [{"answer": False}])
         # Escape gives a dialog's safe answer.
-        for buttons, answer in ((["Ja", "Nee"], {"answer": "Nee"}), (["OK"], {"answer": "OK"})):
+        for buttons, answer in ((["Ja", "Nee"], {"answer": False}), (["OK"], {"answer": True})):
             self.apply({"message": {"text": "?", "buttons": buttons}})
             ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
             self.assertEqual(self.actions(), [answer])
@@ -594,16 +691,5 @@ class Engine(Page):
         self.assertEqual(console_errors(self.driver), [])
 
 
-def main():
-    global ARGS
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--site", required=True, help="the page's folder (build-web/site)")
-    parser.add_argument("--rekicalc", required=True, help="rekicalc of the desktop build")
-    parser.add_argument("--screenshots", help="folder for a screenshot of every screen")
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_tests(__doc__)
