@@ -54,10 +54,16 @@ void BM_Draw(benchmark::State& state) {
   form.ZetSpelStatus(kNiveauKiezen);
   form.Form().RadioGroup1Buttons->button(level - 1)->setChecked(true);
   form.RadioGroup1Click();
-  form.OpgaveKiezenClick();  // the first draw of the level, with the option on its measures
+  // The first draw of the level, with the option on its measures; each draw as the window makes
+  // it, drawn on its controls.
+  const auto draw = [&form] {
+    form.Rules().Act(Action::Press("OpgaveSelectButton"));
+    form.DrawRules();
+  };
+  draw();
   for (auto _ : state) {
     form.ZetSpelStatus(kNiveauKiezen);
-    form.OpgaveKiezenClick();
+    draw();
   }
   if (form.SpelStatus != kOpgaveMaken) {
     state.SkipWithError("no exercise was drawn");

@@ -17,6 +17,7 @@
 
 #include "game/fitted_text.h"
 #include "game/reki_form.h"
+#include "platform/guard.h"
 #include "platform/timer.h"
 #include "ui_rekitospelform.h"
 
@@ -45,7 +46,7 @@ QString Text(const std::string& text) {
 QList<QObject*> ControlsNamed(QObject* window, const std::string& name) {
   const QString text = Text(name);
   if (!text.endsWith(u'*')) {
-    QObject* control = window->findChild<QObject*>(text);
+    auto* control = window->findChild<QObject*>(text);
     return control == nullptr ? QList<QObject*>{} : QList<QObject*>{control};
   }
   const QString prefix = text.chopped(1);
@@ -154,6 +155,16 @@ void Draw(QObject* control, const ControlView& view) {
   if (view.value) {
     DrawValue(control, *view.value);
   }
+  if (view.down) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      button->setDown(*view.down);
+    }
+  }
+  if (view.left) {
+    if (auto* widget = qobject_cast<QWidget*>(control)) {
+      widget->move(*view.left, widget->y());
+    }
+  }
   if (view.visible) {
     DrawVisible(control, *view.visible);
   }
@@ -170,16 +181,24 @@ void TRekitoSpelForm::DrawRules() {
       Draw(control, view);
     }
   }
+  // Only a control that is shown and enabled takes the focus; a tab focus, so that an edit's
+  // number is selected and typing replaces it.
   if (const std::optional<std::string> focus = spel_.Scherm().TakeFocus()) {
-    if (auto* widget = findChild<QWidget*>(Text(*focus))) {
-      widget->setFocus();
+    auto* widget = findChild<QWidget*>(Text(*focus));
+    if (widget != nullptr && widget->isVisibleTo(this) && widget->isEnabled()) {
+      widget->setFocus(Qt::TabFocusReason);
     }
   }
   // A question asked while another is open in its message comes on top of it.
   while (spel_.OpenQuestions() > questionsShown_) {
     const Question question = *spel_.OpenQuestion();
     ++questionsShown_;
-    const bool yes = ToonBericht(question.kind, question.nr);
+    bool yes = true;
+    if (question.text.empty()) {
+      yes = ToonBericht(question.kind, question.nr);
+    } else {
+      ShowPlainMessage(Text(question.text));
+    }
     --questionsShown_;
     spel_.Act(Action::Answer(yes));
     DrawRules();

@@ -15,13 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <string_view>
 
 #include "game/reki_form.h"
 #include "platform/guard.h"
+#include "platform/timer.h"
 #include "ui_rekitospelform.h"
 
 namespace reki {
@@ -52,6 +52,43 @@ constexpr std::string_view kTabOrder[] = {
 
 const QString kResultKeyHint = QStringLiteral("Toets: = neemt het eerste vrije tussenresultaat");
 
+// The keys of the calculator by the names that the rules know them by; empty for any other key.
+std::string_view CalculatorKeyName(int key) {
+  static constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    return kDigits[key - Qt::Key_0];
+  }
+  switch (key) {
+    case Qt::Key_Backspace:
+      return "Backspace";
+    case Qt::Key_Plus:
+      return "+";
+    case Qt::Key_Minus:
+      return "-";
+    case Qt::Key_X:
+      return "x";
+    case Qt::Key_Asterisk:
+      return "*";
+    case Qt::Key_Colon:
+      return ":";
+    case Qt::Key_Slash:
+      return "/";
+    case Qt::Key_Question:
+      return "?";
+    case Qt::Key_F2:
+      return "F2";
+    case Qt::Key_Equal:
+      return "=";
+    default:
+      return {};
+  }
+}
+
+// The object name of a control as the rules and the tab order give it.
+QString Latin1(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 bool IsEnterKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -69,36 +106,17 @@ void Press(QPushButton* button) {
 
 }  // namespace
 
-TypedNumber MatchTypedNumber(const QStringList& captions, const QString& typed) {
-  int exact = -1;
-  bool longer = false;
-  for (int i = 0; i < captions.size(); ++i) {
-    const QString& caption = captions[i];
-    if (typed.isEmpty() || caption.isEmpty() || !caption.startsWith(typed)) {
-      continue;
-    }
-    if (caption.size() > typed.size()) {
-      longer = true;
-    } else if (exact < 0) {
-      exact = i;
-    }
-  }
-  if (longer) {
-    return {TypedNumber::kWait, exact};
-  }
-  return {exact >= 0 ? TypedNumber::kPress : TypedNumber::kNoMatch, exact};
-}
-
 void TRekitoSpelForm::WireKeyboard() {
-  digitTimer_ = new QTimer(this);
-  digitTimer_->setSingleShot(true);
-  digitTimer_->setInterval(kDigitWaitMs);
-  connect(digitTimer_, &QTimer::timeout, this, Guarded([this] { FinishTypedNumber(); }));
+  DigitTimer = new Timer(kDigitTickMs, false, this);
+  DigitTimer->setObjectName(QStringLiteral("DigitTimer"));
+  connect(DigitTimer, &Timer::Tick, this, Guarded([this] {
+            spel_.Act(Action::Tick("DigitTimer"));
+            DrawRules();
+          }));
 
   QWidget* previous = nullptr;
   for (const std::string_view name : kTabOrder) {
-    auto* control =
-        findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    auto* control = findChild<QWidget*>(Latin1(name));
     control->installEventFilter(this);
     if (previous != nullptr) {
       QWidget::setTabOrder(previous, control);
@@ -121,42 +139,6 @@ void TRekitoSpelForm::WireKeyboard() {
   ui_->DeelButton->setToolTip(QStringLiteral("Toets: : of /"));
   ui_->FoutButton->setToolTip(QStringLiteral("Toets: Backspace"));
   ui_->TipButton->setToolTip(QStringLiteral("Toets: ? of F2"));
-}
-
-void TRekitoSpelForm::FocusFirstControl() {
-  ForgetTypedNumber();
-  QWidget* first = nullptr;
-  switch (SpelStatus) {
-    case kBerekenen:
-      first = ui_->AnnuleerButton;
-      break;
-    case kInvoeren:
-      first = GetalEdit[0];
-      break;
-    case kSetKiezen:
-      // The grid shows the row that "Selecteer spel" restores.
-      first = ui_->StringGrid1;
-      ui_->StringGrid1->setCurrentCell(GekozenRij - 1, 0);
-      break;
-    case kNiveauKiezen:
-      first = ui_->RadioGroup1Buttons->checkedButton();
-      break;
-    case kOpgaveMaken:
-      first = ui_->G1;
-      break;
-    case kOplossingTonen:
-      first = ui_->OplossingenListBox;
-      break;
-    case kDocentModus:
-      first = ui_->NiveauButton;
-      break;
-    default:
-      return;
-  }
-  // A tab focus, so that an edit's number is selected and typing replaces it.
-  if (first != nullptr && first->isVisibleTo(this) && first->isEnabled()) {
-    first->setFocus(Qt::TabFocusReason);
-  }
 }
 
 // The menu bar answers the access keys of all its items, the hidden ones too ("Annuleren" would
@@ -215,129 +197,22 @@ bool TRekitoSpelForm::KeyboardEvent(QObject* watched, QEvent* event) {
 }
 
 bool TRekitoSpelForm::CalculatorKey(int key) {
-  // "Terug" starts the answer afresh during an exercise, and leads back after the solutions.
-  if (key == Qt::Key_Backspace && Pressable(ui_->FoutButton)) {
-    FinishTypedNumber();
-    Press(ui_->FoutButton);
-    return true;
-  }
-  if (SpelStatus != kOpgaveMaken || !ui_->RekenPanel->isVisibleTo(this)) {
+  const std::string_view name = CalculatorKeyName(key);
+  if (name.empty()) {
     return false;
   }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-    TypeDigit(QChar(u'0' + (key - Qt::Key_0)));
-    return true;
-  }
-  QPushButton* button = nullptr;
-  switch (key) {
-    case Qt::Key_Plus:
-      button = ui_->PlusButton;
-      break;
-    case Qt::Key_Minus:
-      button = ui_->MinButton;
-      break;
-    case Qt::Key_X:
-    case Qt::Key_Asterisk:
-      button = ui_->MaalButton;
-      break;
-    case Qt::Key_Colon:
-    case Qt::Key_Slash:
-      button = ui_->DeelButton;
-      break;
-    case Qt::Key_Question:
-    case Qt::Key_F2:
-      button = ui_->TipButton;
-      break;
-    case Qt::Key_Equal:
-      break;
-    default:
-      return false;
-  }
-  // The number being typed is complete once another key comes; it goes first.
-  FinishTypedNumber();
-  if (SpelStatus != kOpgaveMaken) {
-    return true;
-  }
-  if (key == Qt::Key_Equal) {
-    for (QPushButton* result : {ui_->R1, ui_->R2, ui_->R3}) {
-      if (result->isEnabled()) {
-        button = result;
-        break;
-      }
-    }
-  }
-  Press(button);
-  return true;
-}
-
-QStringList TRekitoSpelForm::NumberCaptions() const {
-  QStringList captions;
-  for (const QPushButton* number : {ui_->G1, ui_->G2, ui_->G3, ui_->G4}) {
-    captions.append(number->isEnabled() ? number->text() : QString());
-  }
-  return captions;
-}
-
-void TRekitoSpelForm::TypeDigit(QChar digit) {
-  QPushButton* const numbers[] = {ui_->G1, ui_->G2, ui_->G3, ui_->G4};
-  const QString typed = typedNumber_ + digit;
-  const TypedNumber match = MatchTypedNumber(NumberCaptions(), typed);
-  switch (match.kind) {
-    case TypedNumber::kPress:
-      ForgetTypedNumber();
-      Press(numbers[match.button]);
-      return;
-    case TypedNumber::kWait:
-      // The button that the digits fit so far shows pressed while the next digit may come.
-      ForgetTypedNumber();
-      typedNumber_ = typed;
-      if (match.button >= 0) {
-        typedButton_ = numbers[match.button];
-        typedButton_->setDown(true);
-      }
-      digitTimer_->start();
-      return;
-    case TypedNumber::kNoMatch:
-      // "1" then "5" with 1 and 12 on the buttons, but no 15: the 1, then the 5 on its own.
-      if (!typedNumber_.isEmpty()) {
-        FinishTypedNumber();
-        if (SpelStatus == kOpgaveMaken) {
-          TypeDigit(digit);
-        }
-      }
-      return;
-  }
-}
-
-void TRekitoSpelForm::FinishTypedNumber() {
-  if (typedNumber_.isEmpty()) {
-    return;
-  }
-  const TypedNumber match = MatchTypedNumber(NumberCaptions(), typedNumber_);
-  ForgetTypedNumber();
-  // Under a message the calculator cannot be pressed; the digits are dropped.
-  if (match.button >= 0 && SpelStatus == kOpgaveMaken &&
-      QApplication::activeModalWidget() == nullptr) {
-    QPushButton* const numbers[] = {ui_->G1, ui_->G2, ui_->G3, ui_->G4};
-    Press(numbers[match.button]);
-  }
+  bool taken = false;
+  RunGuarded([this, name, &taken] {
+    taken = spel_.Toets(name);
+    DrawRules();
+  });
+  return taken;
 }
 
 bool TRekitoSpelForm::TypedNumberTakenFirst() {
-  const int status = SpelStatus;
-  FinishTypedNumber();
-  return SpelStatus == status;
-}
-
-void TRekitoSpelForm::ForgetTypedNumber() {
-  typedNumber_.clear();
-  if (digitTimer_ != nullptr) {
-    digitTimer_->stop();
-  }
-  if (typedButton_ != nullptr) {
-    typedButton_->setDown(false);
-    typedButton_ = nullptr;
-  }
+  const bool same = spel_.GetypteGetalEerst();
+  DrawRules();
+  return same;
 }
 
 // The solutions list keeps no selection until the pupil picks a line. The focus marks the first

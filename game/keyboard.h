@@ -1,31 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Rekiplus-team <team@rekiplus.example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Typing a number on the calculator: the digits typed so far are matched against the captions of
-// the number buttons that can still be pressed.
+// The window's keys: the rules say which key presses which control, and how long a digit waits.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-namespace reki {
-
-// How long a typed digit waits for a second one when it could also begin a longer number ("1"
-// while "12" is on a button too). Any other key ends the wait at once.
-inline constexpr int kDigitWaitMs = 1200;
-
-struct TypedNumber {
-  enum Kind {
-    kPress,    // exactly one number fits: press its button now
-    kWait,     // a longer number begins with the digits: wait for the next digit
-    kNoMatch,  // no button shows these digits
-  };
-  Kind kind;
-  // The first button whose caption is exactly the typed digits, or -1.
-  int button;
-};
-
-// captions: the captions of the number buttons in their order, empty for a button that cannot be
-// pressed any more. A number shown twice is pressed on its first button that is left.
-TypedNumber MatchTypedNumber(const QStringList& captions, const QString& typed);
-
-}  // namespace reki
+#include "rules/keys.h"

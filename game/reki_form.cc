@@ -32,12 +32,13 @@ TRekitoSpelForm::TRekitoSpelForm(QWidget* parent)
   for (QAbstractButton* button : levelButtons) {
     ui_->RadioGroup1Buttons->setId(button, button->objectName().back().digitValue());
   }
-  // A rule that ends in a status change draws what it changed first, then the window arranges
-  // itself for the status.
-  spel_.venster.zetSpelStatus = [this](int status) {
+  // The parts of the window that the status machine still needs. A number edit is checked on
+  // what the window shows, so what the rules changed before is drawn first.
+  spel_.venster.verlaatGetalEdit = [this] {
     DrawRules();
-    ZetSpelStatus(status);
+    VerlaatGetalEdit();
   };
+  spel_.venster.quotumTekst = [this] { return ui_->QuotumEdit->text().toStdString(); };
   spel_.venster.oplossingButtonClick = [this] {
     DrawRules();
     OplossingButtonClick(nullptr);

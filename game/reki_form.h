@@ -6,18 +6,18 @@
 // that moves the game on ends in ZetSpelStatus, which records the status and arranges the window
 // for it. The handlers are split over one source file per part of the game:
 //   reki_form.cc        creation, layout, wiring of the controls
-//   status.cc           the status machine
+//   status.cc           draws each status switch of the rules at once
 //   window_commands.cc  size options, help, info, end, and the message dialog
 //   set_analysis.cc     computing a set in idle time and restoring graded sets
 //   set_storage.cc      the set file and the saved-set grid
 //   number_entry.cc     entering the ten numbers and the target
-//   choosing.cc         choosing a level and drawing an exercise
+//   choosing.cc         passes on the choice of a level and the draw of an exercise
 //   playing.cc          building an answer on the calculator
 //   clock.cc            the exercise clock, the score and the pictures
 //   solutions.cc        listing the solutions of an exercise
 //   teacher.cc          the teacher panel
 //   tip.cc              the hint for a stuck pupil
-//   keyboard.cc         the keys, the order of Tab and the first focus of each status
+//   keyboard.cc         the order of Tab, access keys, Enter; the calculator's keys to the rules
 #pragma once
 
 #include <QElapsedTimer>
@@ -104,6 +104,8 @@ class TRekitoSpelForm : public QMainWindow {
 
   Timer* PlaatjesTimer = nullptr;
   Timer* StatusTimer = nullptr;
+  // Ticks while a digit typed on the calculator waits for a second one.
+  Timer* DigitTimer = nullptr;
   IdleCall Idle;
 
   // The game's rules; the window draws what they change.
@@ -113,6 +115,7 @@ class TRekitoSpelForm : public QMainWindow {
   void DrawRules();
 
   // --- Status machine ---------------------------------------------------------------------------
+  // The rules' status switch, drawn at once.
   void ZetSpelStatus(int status);
 
   // --- Window commands and messages -------------------------------------------------------------
@@ -152,9 +155,8 @@ class TRekitoSpelForm : public QMainWindow {
   void QuotumEditClick();
 
   // --- Choosing an exercise ---------------------------------------------------------------------
-  void NiveauClick(QObject* sender);
+  // The rules' handler for the level chosen in RadioGroup1, drawn at once.
   void RadioGroup1Click();
-  void OpgaveKiezenClick();
 
   // --- Solutions --------------------------------------------------------------------------------
   void OplossingButtonClick(QObject* sender);
@@ -168,11 +170,6 @@ class TRekitoSpelForm : public QMainWindow {
   void DocentClick();
   void NiveauButtonClick();
   void ListBox1Click();
-
-  // --- Keyboard -------------------------------------------------------------------------------
-  // Gives the focus to the control with which the panel of the status begins; called by
-  // ZetSpelStatus.
-  void FocusFirstControl();
 
   // The level list of level 1..6.
   std::vector<std::string>& Lijst(int level) { return spel_.Lijst(level); }
@@ -204,26 +201,16 @@ class TRekitoSpelForm : public QMainWindow {
   template <class Handler>
   void OnSelect(QListWidget* list, Handler handler);
 
-  // Choosing: the positions in the level's list of the exercises that can be drawn (with
-  // "Alleen hele getallen" only those with a whole-number way).
-  std::vector<int> Trekbaar(int level);
-  bool HeeftTrekbareOpgaven(int level) { return !Trekbaar(level).empty(); }
-  // Choosing: the notice that the level has no exercises, in place of NiveauPanel's buttons.
-  void ToonGeenOpgaven();
-  // The easiest level with exercises becomes the level drawn from and shown; false when none of
-  // the playable levels has one.
+  // Choosing: the rules' choice of the easiest level and the exercise that they hold, drawn at
+  // once for the parts of the window that read them from the controls.
   bool KiesMakkelijksteNiveau();
-  // The exercise lives in Edit1..Edit4, one number each.
   void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
-  std::array<std::int32_t, 4> LeesOpgave() const;
+  std::array<std::int32_t, 4> LeesOpgave() const { return spel_.LeesOpgave(); }
 
   // Solutions: the listing that ends an exercise.
   void ToonOplossingen();
   // Teacher panel: the next level list.
   void ToonVolgendeDocentSet();
-
-  // Status machine: tells the rules the caption that the window gave a button itself.
-  void NoteText(QAbstractButton* button);
 
   void CreateNumberEdits();
   // The target edit shows a whole number in 1..999.
@@ -248,15 +235,9 @@ class TRekitoSpelForm : public QMainWindow {
   bool CalculatorKey(int key);
   bool SolutionsKey(QWidget* widget, int key);
   bool EnterKey(QWidget* widget, int key);
-  // The captions of the number buttons that can be pressed, empty for the others.
-  QStringList NumberCaptions() const;
-  void TypeDigit(QChar digit);
-  // Presses the number typed so far, if a button shows it.
-  void FinishTypedNumber();
-  // The same before another input is handled; false when it changed the status, so that the
-  // input would meet another screen than the one it was given on.
+  // The rules take a digit that waits before another input is handled; false when that changed
+  // the status, so that the input would meet another screen than the one it was given on.
   bool TypedNumberTakenFirst();
-  void ForgetTypedNumber();
 
   std::unique_ptr<Ui::TRekitoSpelForm> ui_;
   ExerciseMeasures& opgaveMaten_ = spel_.OpgaveMaten;
@@ -269,11 +250,6 @@ class TRekitoSpelForm : public QMainWindow {
   QElapsedTimer computingAsked_;
   // True while a number edit's exit is being handled.
   bool checkingNumber_ = false;
-  // The digits of a number being typed on the calculator, the button that they fit so far, and
-  // the wait for a second digit.
-  QString typedNumber_;
-  QPushButton* typedButton_ = nullptr;
-  QTimer* digitTimer_ = nullptr;
 };
 
 }  // namespace reki

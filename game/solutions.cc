@@ -62,15 +62,6 @@ void TRekitoSpelForm::RekenButtonClick() {
   SolveAndShow(numbers[0], numbers[1], numbers[2], numbers[3], true);
 }
 
-std::array<std::int32_t, 4> TRekitoSpelForm::LeesOpgave() const {
-  const QLineEdit* const edits[] = {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4};
-  std::array<std::int32_t, 4> numbers{};
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    numbers[i] = StrToInt(edits[i]->text().toStdString());
-  }
-  return numbers;
-}
-
 std::uint8_t TRekitoSpelForm::SolveAndShow(std::int32_t a, std::int32_t b, std::int32_t c,
                                            std::int32_t d, bool withLines) {
   const SolverResult result = FindSolutions(a, b, c, d, Quotum, withLines);

@@ -23,6 +23,8 @@ struct Action {
     kIdle,
     // The player answered the open question: yes for "OK" and "Ja".
     kAnswer,
+    // A key, named in control as Spel::Toets names it ("3", "+", "Backspace").
+    kKey,
   };
 
   Kind kind = Kind::kPress;
@@ -44,6 +46,7 @@ struct Action {
   static Action Tick(std::string timer) { return {Kind::kTick, std::move(timer), {}, -1, false}; }
   static Action Idle() { return {Kind::kIdle, {}, {}, -1, false}; }
   static Action Answer(bool yes) { return {Kind::kAnswer, {}, {}, -1, yes}; }
+  static Action Key(std::string key) { return {Kind::kKey, std::move(key), {}, -1, false}; }
 };
 
 }  // namespace reki

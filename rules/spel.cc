@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "rules/messages.h"
 
 namespace reki {
 
@@ -48,6 +49,15 @@ void Spel::Act(const Action& action) {
   if (!vragen_.empty()) {
     return;
   }
+  if (action.kind == Action::Kind::kKey) {
+    Toets(action.control);
+    return;
+  }
+  // A digit typed on the calculator that still waits for a second one came before the press: it
+  // is taken first, and the press is dropped when taking it ended the exercise.
+  if (action.kind == Action::Kind::kPress && !GetypteGetalEerst()) {
+    return;
+  }
   const auto& rules = action.kind == Action::Kind::kPress  ? presses_
                       : action.kind == Action::Kind::kType ? types_
                                                            : leaves_;
@@ -64,7 +74,12 @@ std::optional<Question> Spel::OpenQuestion() const {
 }
 
 void Spel::Vraag(int kind, int nr, std::function<void(bool)> then) {
-  vragen_.push_back({{kind, nr}, std::move(then)});
+  vragen_.push_back({{kind, nr, {}}, std::move(then)});
+  BerichtGesloten = false;
+}
+
+void Spel::Vraag(std::string text, std::function<void(bool)> then) {
+  vragen_.push_back({{kNotice, 0, std::move(text)}, std::move(then)});
   BerichtGesloten = false;
 }
 

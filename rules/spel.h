@@ -55,6 +55,9 @@ namespace reki {
 struct Question {
   int kind = 0;  // kNotice or kQuestion of rules/messages.h
   int nr = 0;
+  // A plain message of its own, for a fault of the program that the table has no message for;
+  // empty for message nr.
+  std::string text;
 };
 
 class Spel {
@@ -125,20 +128,28 @@ class Spel {
   // Asks the question of message nr (kind kNotice or kQuestion); then runs with the answer (true
   // for "OK" and "Ja") once the front end gives it.
   void Vraag(int kind, int nr, std::function<void(bool)> then = {});
+  // Shows text in a plain message with "OK"; then runs once it is closed.
+  void Vraag(std::string text, std::function<void(bool)> then = {});
 
-  // The status machine: records the status and arranges the screen for it.
+  // The status machine: records the status and arranges the screen for it (status.cc).
   void ZetSpelStatus(int status);
 
   // While the parts of the game move here from the window one by one, a rule here may still need
   // a part that the window keeps; the window lends it through these. Each goes once its part has
   // moved, and the page does without them.
   struct Interim {
-    std::function<void(int)> zetSpelStatus;
     std::function<void()> oplossingButtonClick;
+    // The number edit being typed in is checked as if it was left.
+    std::function<void()> verlaatGetalEdit;
+    // What the target edit shows.
+    std::function<std::string()> quotumTekst;
   };
   Interim venster;
 
   // --- Status machine (status.cc) --------------------------------------------------------------
+
+  // The target as its edit shows it, which the pictures show beside the numbers.
+  std::string QuotumTekst() const;
 
   // --- Window commands (window_commands.cc) -----------------------------------------------------
 
@@ -149,6 +160,31 @@ class Spel {
   // --- Number entry (number_entry.cc) -----------------------------------------------------------
 
   // --- Choosing an exercise (choosing.cc) -------------------------------------------------------
+
+  // The item chosen in RadioGroup1, from 0: the level shown, whose check mark the menu follows.
+  int NiveauKeuze = 0;
+  // The exercise being played or looked at, as Edit1..Edit4 show it: one number each.
+  std::array<std::string, 4> Opgave{};
+
+  // A press of the menu "Niveau" (Tag 20) or of one of its level items (Tag 1..5).
+  void NiveauClick(int tag);
+  // Chooses item index of RadioGroup1, as a click on it does; the item chosen already changes
+  // nothing.
+  void KiesNiveauItem(int index);
+  void RadioGroup1Click();
+  void OpgaveKiezenClick();
+  // The positions in the level's list of the exercises that can be drawn (with "Alleen hele
+  // getallen" only those with a whole-number way).
+  std::vector<int> Trekbaar(int level);
+  bool HeeftTrekbareOpgaven(int level);
+  // The notice that the level has no exercises, in place of NiveauPanel's buttons.
+  void ToonGeenOpgaven();
+  // The easiest level with exercises becomes the level drawn from and shown; false when none of
+  // the playable levels has one.
+  bool KiesMakkelijksteNiveau();
+  void ZetOpgave(const std::array<std::int32_t, 4>& numbers);
+  // Throws ConvertError for an edit that holds no number.
+  std::array<std::int32_t, 4> LeesOpgave() const;
 
   // --- Playing and the hint (playing.cc) --------------------------------------------------------
 
@@ -194,6 +230,22 @@ class Spel {
 
   // --- Keys and focus (keys.cc) -----------------------------------------------------------------
 
+  // The digits of a number being typed on the calculator, the number button that they fit so far
+  // (shown pressed), and the ticks of DigitTimer that they still wait for the next digit.
+  std::string GetypteGetal;
+  std::string GetypteKnop;
+  int GetalWacht = 0;
+
+  // A key, named by what it types ("3", "+", "=") or by its name ("Backspace", "F2"): presses the
+  // control that it stands for in this status. False for a key that means nothing here, which
+  // the front end then handles as its controls do.
+  bool Toets(std::string_view key);
+  // A digit that waits is taken as it is, before any other input; false when that changed the
+  // status, so that the input would meet another screen than the one it was given on.
+  bool GetypteGetalEerst();
+  // Gives the focus to the control with which the screen of the status begins.
+  void FocusFirstControl();
+
  private:
   using Rule = std::function<void(const Action&)>;
 
@@ -216,6 +268,24 @@ class Spel {
   void BeoordeelAntwoord();
   void GoedAntwoord();
   void FoutAntwoord();
+
+  // The captions that a status writes on the calculator and the pictures.
+  void ZetOpschriften(Captions captions);
+
+  // The digit typed on the calculator; the number typed so far pressed, or forgotten.
+  void TypCijfer(char digit);
+  void NeemGetypteGetal();
+  void VergeetGetypteGetal();
+  void DigitTimerTick();
+  // The captions of the number buttons that can be pressed, empty for the others.
+  std::vector<std::string> GetalOpschriften() const;
+  // Whether a button of the calculator can be pressed, and its press.
+  bool Drukbaar(std::string_view knop) const;
+  void Druk(std::string_view knop);
+
+  // The edit Edit1..Edit4 that shows number i (from 0) of the exercise, and a text typed there.
+  static std::string OpgaveEdit(std::size_t i);
+  void TypOpgaveGetal(std::size_t i, const std::string& text);
 
   // Each part of the game names the presses, typed texts, exits and ticks that it takes.
   void OnPress(const std::string& control, Rule rule);

@@ -31,6 +31,8 @@ void ControlView::Merge(const ControlView& other) {
   Take(value, other.value);
   Take(maximum, other.maximum);
   Take(lines, other.lines);
+  Take(down, other.down);
+  Take(left, other.left);
 }
 
 void ControlView::Forget(const ControlView& other) {
@@ -41,6 +43,8 @@ void ControlView::Forget(const ControlView& other) {
   Drop(value, other.value);
   Drop(maximum, other.maximum);
   Drop(lines, other.lines);
+  Drop(left, other.left);
+  Drop(down, other.down);
 }
 
 ControlView& Screen::Change(std::string_view control) {
@@ -87,6 +91,14 @@ void Screen::SetMaximum(std::string_view control, int maximum) {
 
 void Screen::SetLines(std::string_view control, std::vector<std::string> lines) {
   Set(control, &ControlView::lines, std::move(lines));
+}
+
+void Screen::Move(std::string_view control, int left) {
+  Set(control, &ControlView::left, left);
+}
+
+void Screen::SetDown(std::string_view control, bool down) {
+  Set(control, &ControlView::down, down);
 }
 
 void Screen::Note(std::string_view control, const ControlView& drawn) {

@@ -32,6 +32,10 @@ struct ControlView {
   std::optional<int> maximum;
   // The lines of a list or the rows of a grid, each row's cells separated by '\t'.
   std::optional<std::vector<std::string>> lines;
+  // A button shown pressed in, as while a key holds it.
+  std::optional<bool> down;
+  // The left edge of a panel in the window, in pixels; its top stays where it is.
+  std::optional<int> left;
 
   // Sets every property that other holds.
   void Merge(const ControlView& other);
@@ -48,6 +52,8 @@ class Screen {
   void SetValue(std::string_view control, int value);
   void SetMaximum(std::string_view control, int maximum);
   void SetLines(std::string_view control, std::vector<std::string> lines);
+  void Move(std::string_view control, int left);
+  void SetDown(std::string_view control, bool down);
   // The control that gets the keyboard focus once the changes are drawn.
   void Focus(std::string_view control);
   // What a front end drew by itself, for a part of the rules that it still keeps: Now shows it,

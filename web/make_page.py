@@ -26,11 +26,13 @@ def read_constants(header):
 
 def read_colour(header, function):
     text = pathlib.Path(header).read_text(encoding="utf-8")
-    # "return QColor(r, g, b);" or, as clang-tidy asks, "return {r, g, b};"
-    match = re.search(function + r"\(\) \{\s*return (?:QColor\(|\{)(\d+), (\d+), (\d+)[)}];", text)
+    # "return QColor(r, g, b);" or the braced "return {r, g, b};".
+    match = re.search(
+        function + r"\(\) \{\s*return (?:QColor\((\d+), (\d+), (\d+)\)|\{(\d+), (\d+), (\d+)\});",
+        text)
     if not match:
         sys.exit(f"make_page.py: no colour {function} in {header}")
-    return "rgb({}, {}, {})".format(*match.groups())
+    return "rgb({}, {}, {})".format(*[part for part in match.groups() if part is not None])
 
 
 class Widget:

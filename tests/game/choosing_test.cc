@@ -132,7 +132,8 @@ TEST_F(ChoosingTest, DrawIsFromTheChosenLevelAndEveryEntryComesUp) {
   Form().Willekeurig.Seed(7);
   std::map<QString, int> drawn;
   for (int i = 0; i < 400; ++i) {
-    Form().OpgaveKiezenClick();
+    Form().Rules().OpgaveKiezenClick();
+    Form().DrawRules();
     ++drawn[Control<QLineEdit>("Edit1")->text()];
   }
   ASSERT_EQ(drawn.size(), 4u);

@@ -33,34 +33,6 @@ namespace {
 using testing::DialogScript;
 using testing::PressKey;
 
-TEST(TypedNumberTest, DigitsPressTheirButtonOrWaitForASecondDigit) {
-  struct Case {
-    QStringList captions;  // empty: a button already used
-    const char* typed;
-    TypedNumber::Kind kind;
-    int button;
-  };
-  const Case cases[] = {
-      {{"3", "7", "12", "24"}, "3", TypedNumber::kPress, 0},
-      {{"3", "7", "12", "24"}, "12", TypedNumber::kPress, 2},
-      {{"3", "7", "12", "24"}, "1", TypedNumber::kWait, -1},  // only 12 begins with 1
-      {{"3", "7", "12", "24"}, "5", TypedNumber::kNoMatch, -1},
-      {{"3", "7", "12", "24"}, "13", TypedNumber::kNoMatch, -1},
-      {{"1", "2", "4", "12"}, "1", TypedNumber::kWait, 0},  // 1 itself, or the start of 12
-      {{"1", "2", "4", "12"}, "2", TypedNumber::kPress, 1},
-      {{"1", "2", "4", ""}, "1", TypedNumber::kPress, 0},  // 12 is used
-      {{"", "12", "5", "1"}, "1", TypedNumber::kWait, 3},
-      {{"", "", "5", "5"}, "5", TypedNumber::kPress, 2},  // the first 5 that is left
-      {{"", "", "", ""}, "5", TypedNumber::kNoMatch, -1},
-      {{"3", "7", "12", "24"}, "", TypedNumber::kNoMatch, -1},
-  };
-  for (const Case& c : cases) {
-    const TypedNumber match = MatchTypedNumber(c.captions, QString::fromLatin1(c.typed));
-    EXPECT_EQ(match.kind, c.kind) << c.captions.join(' ').toStdString() << " / " << c.typed;
-    EXPECT_EQ(match.button, c.button) << c.captions.join(' ').toStdString() << " / " << c.typed;
-  }
-}
-
 class KeyboardTest : public testing::PlayTest {
  protected:
   void SetUp() override {

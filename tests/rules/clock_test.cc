@@ -16,7 +16,6 @@ namespace {
 class ClockRulesTest : public ::testing::Test {
  protected:
   ClockRulesTest() {
-    spel_.venster.zetSpelStatus = [this](int status) { statuses_.push_back(status); };
     spel_.venster.oplossingButtonClick = [this] { ++solutionsAsked_; };
   }
 
@@ -29,7 +28,6 @@ class ClockRulesTest : public ::testing::Test {
   const ControlView& Now(const std::string& control) { return spel_.Scherm().Now(control); }
 
   Spel spel_;
-  std::vector<int> statuses_;
   int solutionsAsked_ = 0;
 };
 
@@ -57,10 +55,10 @@ TEST_F(ClockRulesTest, The120thTickTellsThePupilAndThenShowsTheSolutions) {
   EXPECT_EQ(spel_.OpenQuestion()->kind, kNotice);
   EXPECT_EQ(Now("StatusTimer").enabled, false) << "the clock stops under the notice";
   EXPECT_TRUE(spel_.DirectTonen) << "the solutions come without asking";
-  EXPECT_TRUE(statuses_.empty()) << "nothing moves on before the notice is closed";
+  EXPECT_EQ(spel_.SpelStatus, 0) << "nothing moves on before the notice is closed";
 
   spel_.Act(Action::Answer(true));
-  EXPECT_EQ(statuses_, std::vector<int>{kOplossingTonen});
+  EXPECT_EQ(spel_.SpelStatus, kOplossingTonen);
   EXPECT_EQ(solutionsAsked_, 1);
 }
 

@@ -14,22 +14,15 @@
 namespace reki {
 namespace {
 
-// A game on the rules alone, with the part of the status machine that the calculator needs: an
-// exercise puts its numbers on G1..G4 and empties the steps.
+// A game on the rules alone: an exercise puts its numbers on G1..G4 and empties the steps.
 class Game {
  public:
   Game() {
-    spel.venster.zetSpelStatus = [this](int status) {
-      spel.SpelStatus = status;
-      if (status == kOpgaveMaken) {
-        ShowCalculator();
-      }
-    };
     spel.venster.oplossingButtonClick = [this] { ++solutionsAsked; };
   }
 
-  void StartExercise(std::array<int, 4> numbers, int target = 24) {
-    numbers_ = numbers;
+  void StartExercise(std::array<std::int32_t, 4> numbers, int target = 24) {
+    spel.ZetOpgave(numbers);
     spel.Quotum = target;
     spel.TipGebruikt = false;
     spel.ZetTijd(0);
@@ -51,30 +44,11 @@ class Game {
 
   Spel spel;
   int solutionsAsked = 0;
-
- private:
-  void ShowCalculator() {
-    spel.BeginAntwoord();
-    Screen& screen = spel.Scherm();
-    for (int i = 0; i < 4; ++i) {
-      const std::string number = "G" + std::to_string(i + 1);
-      screen.SetText(number, std::to_string(numbers_[static_cast<std::size_t>(i)]));
-      screen.Enable(number, true);
-    }
-    for (const char* result : {"R1", "R2", "R3"}) {
-      screen.SetText(result, "");
-      screen.Enable(result, false);
-    }
-    screen.Enable("StatusTimer", true);
-    screen.Enable("OplossingButton", true);
-  }
-
-  std::array<int, 4> numbers_{};
 };
 
 class PlayingRulesTest : public ::testing::Test {
  protected:
-  void StartExercise(std::array<int, 4> numbers, int target = 24) {
+  void StartExercise(std::array<std::int32_t, 4> numbers, int target = 24) {
     game_.StartExercise(numbers, target);
   }
   void Press(std::initializer_list<const char*> controls) { game_.Press(controls); }

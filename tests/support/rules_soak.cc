@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/fraction.h"
+#include "engine/grading.h"
 #include "engine/number_set.h"
 #include "rules/status_table.h"
 
@@ -57,6 +58,9 @@ RulesSoak::RulesSoak(std::uint64_t seed, const std::string& formFile) : random_(
   for (int i = 1; i <= kNumberCount; ++i) {
     edits_.push_back("GetalEdit" + std::to_string(i));
   }
+  // The game starts as the window starts it: the built-in set graded, the levels to choose from.
+  spel_.NiveauLijst = BuildLevelLists(spel_.Getallen, GradeSet(spel_.Getallen, spel_.Quotum));
+  spel_.ZetSpelStatus(kNiveauKiezen);
 }
 
 std::string RulesSoak::TypedText() {
@@ -74,14 +78,27 @@ Action RulesSoak::PressSomething() {
   return Action::Press(control, static_cast<int>(random_() % 8) - 1);
 }
 
+// The calculator's keys, "Terug" and the hint, and keys that mean nothing to the game.
+Action RulesSoak::KeySomething() {
+  static const char* const kKeys[] = {"0", "1", "2",  "3",         "4",     "5", "6", "7",
+                                      "8", "9", "+",  "-",         "x",     "*", ":", "/",
+                                      "=", "?", "F2", "Backspace", "Enter", "q"};
+  return Action::Key(kKeys[random_() % std::size(kKeys)]);
+}
+
 Action RulesSoak::NextAction() {
   if (spel_.OpenQuestion() && random_() % 4 != 0) {
     ++answered_;
     return Action::Answer(random_() % 2 == 0);
   }
-  switch (random_() % 10) {
-    case 0:
-      return Action::Tick(random_() % 3 == 0 ? "PlaatjesTimer" : "StatusTimer");
+  switch (random_() % 11) {
+    case 0: {
+      static const char* const kTimers[] = {"PlaatjesTimer", "StatusTimer", "StatusTimer",
+                                            "DigitTimer"};
+      return Action::Tick(kTimers[random_() % std::size(kTimers)]);
+    }
+    case 4:
+      return KeySomething();
     case 1:
       return Action::Idle();
     case 2:
@@ -94,7 +111,7 @@ Action RulesSoak::NextAction() {
 }
 
 std::string RulesSoak::Describe(const Action& action) const {
-  static const char* const kKinds[] = {"press", "type", "leave", "tick", "idle", "answer"};
+  static const char* const kKinds[] = {"press", "type", "leave", "tick", "idle", "answer", "key"};
   std::ostringstream out;
   out << "status " << spel_.SpelStatus << ": " << kKinds[static_cast<int>(action.kind)] << ' '
       << action.control;
@@ -155,6 +172,11 @@ std::string RulesSoak::Check() {
   if (spel_.BerichtGesloten != !spel_.OpenQuestion().has_value()) {
     broken << "a message counts as " << (spel_.BerichtGesloten ? "closed" : "open")
            << " against the questions open; ";
+  }
+  if (!spel_.GetypteGetal.empty() &&
+      (spel_.SpelStatus != kOpgaveMaken || spel_.Scherm().Now("DigitTimer").enabled != true)) {
+    broken << "the digits \"" << spel_.GetypteGetal << "\" wait in status " << spel_.SpelStatus
+           << " without their timer; ";
   }
   try {
     broken << CheckSteps();

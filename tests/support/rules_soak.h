@@ -34,6 +34,7 @@ class RulesSoak {
  private:
   Action NextAction();
   Action PressSomething();
+  Action KeySomething();
   std::string TypedText();
   // The broken invariant, or empty.
   std::string Check();
