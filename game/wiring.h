@@ -45,10 +45,10 @@ void TRekitoSpelForm::OnTrigger(QAction* action, Handler handler) {
 template <class Handler>
 void TRekitoSpelForm::OnSelect(QListWidget* list, Handler handler) {
   connect(list, &QListWidget::itemSelectionChanged, this,
-          [this, list, guarded = Guarded([this, handler = std::move(handler)] {
-                         handler();
-                         DrawRules();
-                       })] {
+          [list, guarded = Guarded([this, handler = std::move(handler)] {
+                   handler();
+                   DrawRules();
+                 })] {
             if (!list->selectedItems().isEmpty()) {
               guarded();
             }

@@ -7,11 +7,11 @@
 # changed header its own source file, each on its own with the compile commands of the plain
 # (non-unity) build in BUILD_DIR, whose generated headers exist (./dev.sh test uses build-asan): a
 # run takes seconds and shows what the change brought.
-# With CI=true every source file of the program: then each library is checked as one source, the
-# unity build of all its files in build-tidy/ (preset tidy, configured here; nothing is compiled).
-# Nearly all of clang-tidy's time goes into parsing Qt's and the standard library's headers and
-# running every check over them, once per source; so once per library makes the whole run fit on
-# two cores (see the README's stage list for the figures).
+# With CI=true every source file of the program: then in the unity sources of build-tidy/ (preset
+# tidy, configured here; nothing is compiled), the batches of the release build, which that build
+# shows to compile together. Nearly all of clang-tidy's time goes into parsing Qt's and the
+# standard library's headers and running every check over them, once per source; so once per
+# batch of files makes the whole run fit on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:?usage: run_clang_tidy.sh BUILD_DIR [BASE]}
@@ -38,9 +38,9 @@ if [ "${CI:-}" = true ]; then
   # The forms' headers, which the window's sources include; /fast leaves out the libraries that
   # the generators' targets would otherwise build first.
   make -s -C "$tidy_build" rekigame_autogen/fast rekidialogs_autogen/fast rekiplatform_autogen/fast
-  libraries=$(grep -c -E "\"file\": \"$PWD/$tidy_build/($folders)/CMakeFiles/.*/Unity/" \
+  batches=$(grep -c -E "\"file\": \"$PWD/$tidy_build/($folders)/CMakeFiles/.*/Unity/" \
     "$tidy_build/compile_commands.json" || true)
-  echo "run_clang_tidy: every source file, as $libraries libraries"
+  echo "run_clang_tidy: every source file, in $batches unity sources"
   # In a unity source the program's files are included ones: the header filter takes them in too.
   # The check for included .cc files would flag the unity source itself.
   run_tidy "$tidy_build" "$PWD/$tidy_build/($folders)/CMakeFiles/.*/Unity/unity_[0-9]+_cxx\\.cxx\$" \
